@@ -1,0 +1,11 @@
+#pragma once
+#include <QByteArray>
+#include <QImage>
+
+namespace platform::pictures {
+
+// Decodes a JPEG held in memory with libjpeg. Throws PictureError with libjpeg's reason when the
+// data is not a readable JPEG; never exits the process.
+QImage decodeJpeg(const QByteArray &data);
+
+} // namespace platform::pictures
