@@ -2,13 +2,11 @@
 
 #include "platform/forms/Colors.h"
 
-#include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace platform::forms {
 
-TDRLabel::TDRLabel(QWidget *parent) : QWidget(parent)
+TDRLabel::TDRLabel(QWidget *parent) : TLabel(parent)
 {
     blinkTimer_.setInterval(300);
     connect(&blinkTimer_, &QTimer::timeout, this, [this] {
@@ -18,28 +16,9 @@ TDRLabel::TDRLabel(QWidget *parent) : QWidget(parent)
     fit();
 }
 
-void TDRLabel::setText(const QString &text)
-{
-    text_ = text;
-    fit();
-    update();
-}
-
-void TDRLabel::setFontColor(const QString &c)
-{
-    fontColor_ = c;
-    update();
-}
-
 void TDRLabel::setShadowColor(const QString &c)
 {
     shadowColor_ = c;
-    update();
-}
-
-void TDRLabel::setColor(const QString &c)
-{
-    color_ = c;
     update();
 }
 
@@ -52,12 +31,6 @@ void TDRLabel::setHiColor(const QString &c)
 void TDRLabel::setLoColor(const QString &c)
 {
     loColor_ = c;
-    update();
-}
-
-void TDRLabel::setTransparent(bool on)
-{
-    transparent_ = on;
     update();
 }
 
@@ -86,70 +59,31 @@ void TDRLabel::setBlink(BlinkMode mode)
     update();
 }
 
-QColor TDRLabel::ownColor() const
-{
-    const QColor own = colorFromName(color_);
-    if (own.isValid())
-        return own;
-    const QWidget *p = parentWidget();
-    return p ? p->palette().color(p->backgroundRole()) : palette().color(QPalette::Window);
-}
-
 QColor TDRLabel::currentTextColor() const
 {
     switch (blink_) {
     case blBlink:
-        return lit_ ? colorFromName(fontColor_) : ownColor();
+        return lit_ ? TLabel::currentTextColor() : ownColor();
     case blHiLo:
         return colorFromName(lit_ ? hiColor_ : loColor_);
     case blNone:
         break;
     }
-    return colorFromName(fontColor_);
+    return TLabel::currentTextColor();
 }
 
-void TDRLabel::fit()
+QSize TDRLabel::extraSize() const
 {
-    const QFontMetrics fm(font());
-    const int shadow = ctl3D_ ? deep_ : 0;
-    resize(fm.horizontalAdvance(text_) + shadow, fm.height());
+    return QSize(ctl3D_ ? deep_ : 0, 0);
 }
 
-void TDRLabel::paintEvent(QPaintEvent *)
+void TDRLabel::paintText(QPainter &p)
 {
-    QPainter p(this);
-    if (!transparent_)
-        p.fillRect(rect(), ownColor());
-    p.setFont(font());
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     if (ctl3D_ && deep_ > 0) {
         p.setPen(colorFromName(shadowColor_));
-        p.drawText(rect().translated(deep_, deep_), flags, text_);
+        p.drawText(rect().translated(deep_, deep_), textFlags, text());
     }
-    p.setPen(currentTextColor());
-    p.drawText(rect(), flags, text_);
-}
-
-void TDRLabel::changeEvent(QEvent *e)
-{
-    if (e->type() == QEvent::FontChange)
-        fit();
-    QWidget::changeEvent(e);
-}
-
-void TDRLabel::mousePressEvent(QMouseEvent *e)
-{
-    pressed_ = e->button() == Qt::LeftButton;
-    e->accept();
-}
-
-void TDRLabel::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    e->accept();
-    if (click)
-        emit clicked();
+    TLabel::paintText(p);
 }
 
 } // namespace platform::forms
