@@ -382,12 +382,15 @@ private slots:
     void quizWithoutQuestions_data()
     {
         QTest::addColumn<QString>("bouton");
-        QTest::newRow("start button") << "EzRgnBtn2";
-        QTest::newRow("next-question button") << "EzRgnBtn3";
+        QTest::addColumn<QStringList>("boutonsApres");
+        QTest::newRow("start button") << "EzRgnBtn2" << QStringList{"EzRgnBtn15"};
+        // Only the start button takes itself away.
+        QTest::newRow("next-question button") << "EzRgnBtn3" << QStringList{"EzRgnBtn2", "EzRgnBtn15"};
     }
     void quizWithoutQuestions()
     {
         QFETCH(QString, bouton);
+        QFETCH(QStringList, boutonsApres);
         pret(dossier->filePath(QStringLiteral("Histoire/absent.qcm"))); // a file that cannot be opened
         QCOMPARE(f->Etat->NbQuestions, 0);
         w("Image4")->show(); // a training validation's icon
@@ -405,7 +408,7 @@ private slots:
         QVERIFY(!montre("Image5"));
         QVERIFY(!montre("DRLabel14"));
         QVERIFY(!montre("Image3"));
-        QCOMPARE(boutons(), QStringList{"EzRgnBtn15"});
+        QCOMPARE(boutons(), boutonsApres);
 
         clic("EzRgnBtn15");
         QCOMPARE(memo("Memo7"),
