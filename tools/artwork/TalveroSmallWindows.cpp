@@ -422,12 +422,12 @@ void arrowWithDocuments(QPainter &p)
     p.drawPath(shaft.translated(-1.2, -1.2));
 
     // the fan, pivoting at its foot on the arrow's tail
-    const QPointF pivot(150, 70);
-    for (int i = 0; i < 5; ++i) {
+    const QPointF pivot(146, 100);
+    for (int i = 0; i < 4; ++i) {
         p.save();
         p.translate(pivot);
-        p.rotate(-40 + i * 17);
-        documentIcon(p, QPointF(-5, -22), QColor(0, 230, 240), QColor(0, 70, 90), 11, 14);
+        p.rotate(-30 + i * 15);
+        documentIcon(p, QPointF(-6.5, -46), QColor(0, 232, 240), QColor(0, 70, 90), 13, 16);
         p.restore();
     }
 }
