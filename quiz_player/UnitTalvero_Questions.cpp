@@ -9,13 +9,10 @@
 
 #include "platform/forms/Beep.h"
 #include "platform/forms/TStopWatch.h"
-#include "platform/pictures/Jpeg.h"
 #include "platform/pictures/PictureError.h"
+#include "platform/pictures/Pictures.h"
 
 #include <QCheckBox>
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <array>
@@ -26,26 +23,6 @@ namespace {
 void ajouteLignes(QPlainTextEdit *memo, const QStringList &lignes)
 {
     memo->appendPlainText(lignes.join(QLatin1Char('\n')));
-}
-
-// The picture of a question, read from the quiz folder.
-QImage imageQuestion(const QString &dossier, const QString &nom)
-{
-    using platform::pictures::PictureError;
-    const QString chemin = dossier + QString(nom).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QString extension = QFileInfo(chemin).suffix().toLower();
-    QFile fichier(chemin);
-    if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly))
-        throw PictureError("fichier illisible");
-    const QByteArray octets = fichier.readAll();
-    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
-        return platform::pictures::decodeJpeg(octets);
-    if (extension != QLatin1String("bmp") && extension != QLatin1String("ico"))
-        throw PictureError("extension inconnue");
-    QImage image = QImage::fromData(octets, extension.toLatin1().constData());
-    if (image.isNull())
-        throw PictureError("image illisible");
-    return image;
 }
 
 QString statutQuestion(const engine::QuizState &q)
@@ -149,7 +126,8 @@ void TFormQCM::Affiche(int k)
         ui->Image2->hide();
         // A picture that cannot be shown is no reason to stop the quiz: the last one stays.
         try {
-            ui->Image8->setImage(imageQuestion(q.DossierQCM, nomImage));
+            ui->Image8->setImage(platform::pictures::loadPicture(
+                platform::pictures::resolvePictureName(q.DossierQCM, nomImage)));
         } catch (const platform::pictures::PictureError &) {
             platform::forms::MessageBeep();
         }

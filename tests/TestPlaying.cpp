@@ -536,6 +536,9 @@ private slots:
         QTest::newRow("jpeg") << "photo.jpg" << 0 << QSize(48, 20);
         QTest::newRow("jpeg, upper-case extension") << "PHOTO2.JPEG" << 0 << QSize(48, 20);
         QTest::newRow("icon") << "symbole.ico" << 0 << QSize(32, 32);
+        QTest::newRow("no extension, known by its content") << "schema" << 0 << QSize(24, 16);
+        QTest::newRow("sub-folder written with a backslash") << "images\\plan.bmp" << 0 << QSize(50, 12);
+        QTest::newRow("letter case of the name differs") << "Images\\PLAN.Bmp" << 0 << QSize(50, 12);
         QTest::newRow("no picture name") << "" << 0 << QSize();
         QTest::newRow("missing file") << "absente.bmp" << 1 << QSize(10, 10);
         QTest::newRow("unknown extension") << "notes.txt" << 1 << QSize(10, 10);
@@ -552,6 +555,8 @@ private slots:
         ecrireImage("Histoire/photo.jpg", imageUnie(48, 20, Qt::green), "JPG");
         ecrireImage("Histoire/PHOTO2.JPEG", imageUnie(48, 20, Qt::green), "JPG");
         ecrireImage("Histoire/symbole.ico", imageUnie(32, 32, Qt::yellow), "ICO");
+        ecrireImage("Histoire/schema", imageUnie(24, 16, Qt::magenta), "BMP");
+        ecrireImage("Histoire/images/plan.bmp", imageUnie(50, 12, Qt::gray), "BMP");
         ecrireOctets("Histoire/notes.txt", "BM ce n'est pas une image");
         // A start of image, then a frame header whose length is impossible.
         ecrireOctets("Histoire/abimee.jpg", QByteArray("\xff\xd8\xff\xc0\x00\x02", 6) + QByteArray(200, '\x5a'));
