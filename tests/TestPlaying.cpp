@@ -17,7 +17,9 @@
 #include "platform/forms/TStopWatch.h"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -591,6 +593,52 @@ private slots:
             QCOMPARE(w<TImage>("Image8")->image().size(), taille);
             QCOMPARE(w<TImage>("Image8")->size(), taille); // sized to its picture
         }
+    }
+
+    // What the user sees: the question's picture in the left panel, then the report page.
+    // The grabs are written beside the build for a look.
+    void looksOfTheWindow()
+    {
+        QImage carte(420, 300, QImage::Format_RGB32);
+        carte.fill(QColor(30, 120, 200));
+        {
+            QPainter p(&carte);
+            p.fillRect(0, 0, 60, 60, QColor(250, 200, 0));
+            p.setPen(Qt::white);
+            p.drawText(carte.rect(), Qt::AlignCenter, QStringLiteral("Carte de France"));
+        }
+        ecrireImage("Géographie/carte.bmp", carte, "BMP");
+        QList<Question> liste = questions(2);
+        liste[0] = {QStringLiteral("Quelle est la capitale de la France ?"),
+                    {QStringLiteral("Paris"), QStringLiteral("Lyon"), QString(), QStringLiteral("Marseille")},
+                    QStringLiteral("1"), QStringLiteral("ET")};
+        liste[0].nomImage = QStringLiteral("carte.bmp");
+        pret(ecrireQuiz(liste, QStringLiteral("Géographie/Les capitales.qcm")));
+        const QString sortie = QStringLiteral(PROJECT_BINARY_DIR "/grabs");
+        QDir().mkpath(sortie);
+        f->grab().save(sortie + "/playing_ready.png");
+
+        clic("EzRgnBtn2");
+        w<QCheckBox>("CheckBox2")->setChecked(true);
+        QCoreApplication::processEvents();
+        QImage vue = f->grab().toImage();
+        vue.save(sortie + "/playing_question.png");
+        // The top left of the picture shows at the top left of the left panel.
+        const QPoint coin = w("Notebook1")->mapTo(f.get(), QPoint(5, 5));
+        QCOMPARE(vue.pixelColor(coin), QColor(250, 200, 0));
+        QVERIFY(w<QScrollArea>("ScrollBox1")->horizontalScrollBar()->isVisible());
+
+        repondre(false);
+        clic("EzRgnBtn3");
+        repondre(true);
+        clic("EzRgnBtn3");
+        clic("EzRgnBtn15");
+        QCoreApplication::processEvents();
+        vue = f->grab().toImage();
+        vue.save(sortie + "/playing_report.png");
+        QVERIFY(w("Memo7")->isVisible());
+        QVERIFY(w("Image4")->isVisible());
+        QVERIFY(w("DRLabel14")->isVisible());
     }
 
     // Nothing is kept between displays: the same missing picture beeps at every showing, and
