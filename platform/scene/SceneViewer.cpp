@@ -37,7 +37,13 @@ TGLSceneViewer::TGLSceneViewer(QWidget *parent) : QOpenGLWidget(parent)
     setMouseTracking(true); // moves with only a modifier key held count too
 }
 
-TGLSceneViewer::~TGLSceneViewer() { releaseGl(); }
+TGLSceneViewer::~TGLSceneViewer()
+{
+    releaseGl();
+    // The base class destroys the context later; this object must not hear of it then.
+    if (context())
+        disconnect(context(), nullptr, this, nullptr);
+}
 
 void TGLSceneViewer::setCamera(TGLCamera *camera)
 {
