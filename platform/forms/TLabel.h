@@ -1,0 +1,60 @@
+#pragma once
+#include <QColor>
+#include <QWidget>
+
+class QPainter;
+
+namespace platform::forms {
+
+// A label painted on its parent's surface. It sizes itself to its text, paints its own colour
+// behind the text unless transparent, and takes its clicks (they never reach what lies beneath).
+// Colours are names as colorFromName() takes them; an unset own colour is the parent's
+// background.
+class TLabel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(QString fontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(QString color READ color WRITE setColor)
+    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent)
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString &text);
+    QString fontColor() const { return fontColor_; }
+    void setFontColor(const QString &c);
+    QString color() const { return color_; }
+    void setColor(const QString &c);
+    bool transparent() const { return transparent_; }
+    void setTransparent(bool on);
+
+    // The label's own colour: its background when opaque.
+    QColor ownColor() const;
+    // The colour the text is drawn in right now.
+    virtual QColor currentTextColor() const;
+
+signals:
+    void clicked();
+
+protected:
+    // Extra room that the drawing needs beyond the text itself.
+    virtual QSize extraSize() const { return {}; }
+    virtual void paintText(QPainter &p);
+    void fit();
+
+    void paintEvent(QPaintEvent *) override;
+    void changeEvent(QEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+    static constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+
+private:
+    QString text_;
+    QString fontColor_ = QStringLiteral("clWindowText");
+    QString color_;
+    bool transparent_ = false;
+    bool pressed_ = false;
+};
+
+} // namespace platform::forms
