@@ -1,11 +1,8 @@
 #include "instrument_viewer/UnitBrumello.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/scene/SceneDefinition.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
-#include <QMetaMethod>
 
 using namespace platform::scene;
 
@@ -56,16 +53,6 @@ const ObjectDefinition sceneOfGLScene1[] = {
      .position = {0, 0, 0}},
 };
 
-// An exception escaping a handler ends the handler and shows the error box; the program goes on.
-template <class F> void guarded(F &&f)
-{
-    try {
-        f();
-    } catch (const std::exception &e) {
-        platform::forms::ShowErrorBox(QString::fromUtf8(e.what()));
-    }
-}
-
 template <class T> T *sceneObject(TGLScene *scene, const char *name)
 {
     auto *object = qobject_cast<T *>(scene->findObject(QString::fromLatin1(name)));
@@ -81,16 +68,10 @@ QString DossierApplication()
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 }
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent)
+TForm1::TForm1(QWidget *parent) : TForm(parent)
 {
-    setupUi(this);
-    // The definition's font is 11 pixels high, which the definition file cannot say.
-    QFont f = font();
-    f.setPixelSize(11);
-    setFont(f);
-    // uic applies only the size of a window; its place is the definition's too.
-    move(198, 114);
-
+    Form1 = this;
+    // Non-visual components: the scene graph and the material library.
     GLScene1 = new TGLScene(this);
     GLScene1->setObjectName(QStringLiteral("GLScene1"));
     GLMaterialLibrary1 = new TGLMaterialLibrary(this);
@@ -104,67 +85,17 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     GLLightSource2 = sceneObject<TGLLightSource>(GLScene1, "GLLightSource2");
     GLLightSource3 = sceneObject<TGLLightSource>(GLScene1, "GLLightSource3");
     GLLightSource4 = sceneObject<TGLLightSource>(GLScene1, "GLLightSource4");
-    GLSceneViewer1->setCamera(GLCamera1);
 
-    bindEvents();
+    create([this] {
+        setupUi(this);
+        GLSceneViewer1->setCamera(GLCamera1); // the view's camera, a design setting
+    });
 }
 
-// Connects the events that the window definition names (dynamic properties OnClick,
-// OnMouseDown, OnMouseMove, OnCreate) to the handlers of those names, each run in the guard; a
-// name without a handler stops the program at once.
-void TForm1::bindEvents()
+TForm1::~TForm1()
 {
-    auto handler = [this](QObject *component, const QByteArray &event) {
-        const QByteArray name = component->property(event.constData()).toByteArray();
-        const QMetaObject *meta = metaObject();
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
-            if (meta->method(i).name() == name)
-                return meta->method(i);
-        qFatal("%s.%s names %s, which TForm1 does not have", qPrintable(component->objectName()),
-               event.constData(), name.constData());
-    };
-    QMetaMethod onCreate;
-    QList<QObject *> components = findChildren<QObject *>();
-    components.prepend(this);
-    for (QObject *component : components) {
-        for (const QByteArray &event : component->dynamicPropertyNames()) {
-            if (!event.startsWith("On"))
-                continue;
-            const QMetaMethod method = handler(component, event);
-            auto *button = qobject_cast<QAbstractButton *>(component);
-            auto *viewer = qobject_cast<TGLSceneViewer *>(component);
-            if (event == "OnCreate" && component == this) {
-                onCreate = method;
-            } else if (event == "OnClick" && button) {
-                connect(button, &QAbstractButton::clicked, this, [this, method, button] {
-                    guarded([&] { method.invoke(this, Qt::DirectConnection, Q_ARG(QObject *, button)); });
-                });
-            } else if (event == "OnMouseDown" && viewer) {
-                connect(viewer, &TGLSceneViewer::mouseDown, this,
-                        [this, method, viewer](Qt::MouseButton b, TShiftState s, int x, int y) {
-                            guarded([&] {
-                                method.invoke(this, Qt::DirectConnection, Q_ARG(QObject *, viewer),
-                                              Q_ARG(Qt::MouseButton, b),
-                                              Q_ARG(platform::scene::TShiftState, s), Q_ARG(int, x),
-                                              Q_ARG(int, y));
-                            });
-                        });
-            } else if (event == "OnMouseMove" && viewer) {
-                connect(viewer, &TGLSceneViewer::mouseMove, this,
-                        [this, method, viewer](TShiftState s, int x, int y) {
-                            guarded([&] {
-                                method.invoke(this, Qt::DirectConnection, Q_ARG(QObject *, viewer),
-                                              Q_ARG(platform::scene::TShiftState, s), Q_ARG(int, x),
-                                              Q_ARG(int, y));
-                            });
-                        });
-            } else {
-                qFatal("%s has no event %s", qPrintable(component->objectName()), event.constData());
-            }
-        }
-    }
-    if (onCreate.isValid())
-        guarded([&] { onCreate.invoke(this, Qt::DirectConnection, Q_ARG(QObject *, this)); });
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 TGLLibMaterial *TForm1::LoadTexture(const QString &MaterialName, const QString &FileName)
@@ -175,7 +106,7 @@ TGLLibMaterial *TForm1::LoadTexture(const QString &MaterialName, const QString &
     return material;
 }
 
-void TForm1::FormCreate(QObject *)
+void TForm1::FormCreate()
 {
     LoadTexture(QStringLiteral("Horizon"), QStringLiteral("FondHorizon1.jpg"))->Texture().setTextureMode(tmModulate);
     GLSphere1->setLibMaterialName(QStringLiteral("Horizon"));
@@ -185,25 +116,27 @@ void TForm1::FormCreate(QObject *)
     GLCamera1->MoveAroundTarget(-30, 145);
 }
 
-void TForm1::GLSceneViewer1MouseDown(QObject *, Qt::MouseButton, TShiftState, int X, int Y)
+void TForm1::GLSceneViewer1MouseDown(const platform::forms::MouseData &mouse)
 {
-    mx = X;
-    my = Y;
+    mx = mouse.x;
+    my = mouse.y;
 }
 
-void TForm1::GLSceneViewer1MouseMove(QObject *, TShiftState Shift, int X, int Y)
+void TForm1::GLSceneViewer1MouseMove(const platform::forms::MouseData &mouse)
 {
-    if (Shift == TShiftState())
+    const bool keyHeld = mouse.modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool buttonHeld = mouse.buttons & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    if (!keyHeld && !buttonHeld)
         return;
     // One degree per pixel: up pitches the camera down under the face, right turns it clockwise.
-    GLCamera1->MoveAroundTarget(float(my - Y), float(mx - X));
-    mx = X;
-    my = Y;
+    GLCamera1->MoveAroundTarget(float(my - mouse.y), float(mx - mouse.x));
+    mx = mouse.x;
+    my = mouse.y;
 }
 
-void TForm1::BitBtn1Click(QObject *) { GLSphere1->Turn(-1); }
-void TForm1::BitBtn2Click(QObject *) { GLSphere1->Turn(1); }
-void TForm1::BitBtn3Click(QObject *) { GLSphere1->Roll(1); }
-void TForm1::BitBtn4Click(QObject *) { GLSphere1->Roll(-1); }
-void TForm1::BitBtn5Click(QObject *) { GLSphere1->Pitch(1); }
-void TForm1::BitBtn6Click(QObject *) { GLSphere1->Pitch(-1); }
+void TForm1::BitBtn1Click() { GLSphere1->Turn(-1); }
+void TForm1::BitBtn2Click() { GLSphere1->Turn(1); }
+void TForm1::BitBtn3Click() { GLSphere1->Roll(1); }
+void TForm1::BitBtn4Click() { GLSphere1->Roll(-1); }
+void TForm1::BitBtn5Click() { GLSphere1->Pitch(1); }
+void TForm1::BitBtn6Click() { GLSphere1->Pitch(-1); }

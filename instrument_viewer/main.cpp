@@ -16,7 +16,6 @@ int main(int argc, char **argv)
         app.installTranslator(&toolkitTexts);
 
     TForm1 window; // its creation runs FormCreate
-    Form1 = &window;
     window.show();
     return app.exec();
 }

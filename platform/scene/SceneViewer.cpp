@@ -23,9 +23,25 @@ void setLightColour(GLenum light, GLenum which, const Color4 &c)
     const GLfloat v[4] = {c.r, c.g, c.b, c.a};
     glLightfv(light, which, v);
 }
+
+// The toolkit sends a control every move while any button pressed on it is held; here only
+// the left button keeps the mouse: with another button, moves outside the view are not its own.
+class LeftButtonCapture : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseMove)
+            return false;
+        const auto *move = static_cast<QMouseEvent *>(event);
+        const Qt::MouseButtons buttons = move->buttons();
+        return buttons != Qt::NoButton && !(buttons & Qt::LeftButton)
+               && !static_cast<QWidget *>(watched)->rect().contains(move->position().toPoint());
+    }
+};
 } // namespace
 
-TGLSceneViewer::TGLSceneViewer(QWidget *parent) : QOpenGLWidget(parent)
+TGLSceneViewer::TGLSceneViewer(QWidget *parent) : QOpenGLWidget(parent), captureRule_(new LeftButtonCapture(this))
 {
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
@@ -34,7 +50,7 @@ TGLSceneViewer::TGLSceneViewer(QWidget *parent) : QOpenGLWidget(parent)
     format.setSamples(0);
     format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     setFormat(format);
-    setMouseTracking(true); // moves with only a modifier key held count too
+    installEventFilter(captureRule_);
 }
 
 TGLSceneViewer::~TGLSceneViewer()
@@ -254,28 +270,12 @@ void TGLSceneViewer::releaseGl()
     doneCurrent();
 }
 
-void TGLSceneViewer::mousePressEvent(QMouseEvent *event)
+void TGLSceneViewer::showEvent(QShowEvent *event)
 {
-    const QPoint p = event->position().toPoint();
-    emit mouseDown(event->button(), shiftStateOf(event->modifiers(), event->buttons()), p.x(), p.y());
-}
-
-void TGLSceneViewer::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    const QPoint p = event->position().toPoint();
-    emit mouseDown(event->button(), shiftStateOf(event->modifiers(), event->buttons()) | ssDouble, p.x(),
-                   p.y());
-}
-
-void TGLSceneViewer::mouseMoveEvent(QMouseEvent *event)
-{
-    const QPoint p = event->position().toPoint();
-    // Only the left button keeps the mouse for the view; with another button held, moves
-    // outside the view belong to whatever lies under the pointer.
-    const Qt::MouseButtons buttons = event->buttons();
-    if (buttons != Qt::NoButton && !(buttons & Qt::LeftButton) && !rect().contains(p))
-        return;
-    emit mouseMove(shiftStateOf(event->modifiers(), buttons), p.x(), p.y());
+    // The filter that was installed last sees the events first: installed again here, after
+    // the window has bound its handlers, the capture rule comes before them.
+    installEventFilter(captureRule_);
+    QOpenGLWidget::showEvent(event);
 }
 
 } // namespace platform::scene

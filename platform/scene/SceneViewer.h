@@ -1,6 +1,4 @@
 #pragma once
-#include "platform/scene/ShiftState.h"
-
 #include <QColor>
 #include <QHash>
 #include <QOpenGLWidget>
@@ -15,7 +13,8 @@ class TGLLibMaterial;
 // Shows the scene of its camera through OpenGL's fixed pipeline (compatibility context):
 // depth test, back faces culled, lighting with a scene ambient of 0.2, double buffered, cleared
 // to the background colour. Draws again after every change of the scene or its materials.
-// Mouse presses and moves are passed on as signals with the keys and buttons held.
+// Its mouse events are the window's to bind; only a drag with the left button goes on reaching
+// it outside its rectangle.
 class TGLSceneViewer : public QOpenGLWidget {
     Q_OBJECT
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
@@ -28,17 +27,11 @@ public:
     QColor backgroundColor() const { return background_; }
     void setBackgroundColor(const QColor &colour);
 
-signals:
-    void mouseDown(Qt::MouseButton button, platform::scene::TShiftState shift, int x, int y);
-    void mouseMove(platform::scene::TShiftState shift, int x, int y);
-
 protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct GlList {
@@ -56,6 +49,7 @@ private:
     bool applyMaterial(const TGLBaseSceneObject *object);
     unsigned textureFor(const TGLLibMaterial *material);
 
+    QObject *captureRule_;
     QPointer<TGLCamera> camera_;
     QMetaObject::Connection sceneConnection_;
     QColor background_ = Qt::white;
