@@ -617,32 +617,28 @@ private slots:
 
     void frameTime()
     {
-        // One frame of the start view, drawn and finished, after the first one has built the
-        // geometry and the textures' mipmaps.
+        // One frame of the start view, drawn and finished; showing the view has drawn the
+        // first one, which built the geometry and the textures' mipmaps.
         struct TimedViewer : TGLSceneViewer {
             void draw() { paintGL(); }
         } viewer;
         viewer.resize(225, 233);
         viewer.setCamera(form->GLCamera1);
+        QSignalSpy frames(&viewer, &QOpenGLWidget::frameSwapped);
         viewer.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        QTRY_VERIFY(!frames.isEmpty());
         viewer.makeCurrent();
+        const int count = 200;
         QElapsedTimer clock;
         clock.start();
-        viewer.draw();
-        glFinish();
-        const double firstMs = clock.nsecsElapsed() / 1e6;
-        const int frames = 200;
-        clock.restart();
-        for (int i = 0; i < frames; ++i) {
+        for (int i = 0; i < count; ++i) {
             viewer.draw();
             glFinish();
         }
-        const double frameMs = clock.nsecsElapsed() / 1e6 / frames;
+        const double frameMs = clock.nsecsElapsed() / 1e6 / count;
         const QByteArray renderer(reinterpret_cast<const char *>(glGetString(GL_RENDERER)));
         viewer.doneCurrent();
-        qInfo("renderer %s: first frame %.1f ms, then %.2f ms a frame over %d frames", renderer.constData(),
-              firstMs, frameMs, frames);
+        qInfo("renderer %s: %.2f ms a frame over %d frames", renderer.constData(), frameMs, count);
         // A few milliseconds on the software rasteriser; far more means work redone every frame.
         QVERIFY2(frameMs < 40, qPrintable(QString::number(frameMs)));
     }
