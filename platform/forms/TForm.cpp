@@ -25,7 +25,7 @@ void applyFontHeight(QWidget *w)
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
-
+    // The definitions' "MS Sans Serif" is drawn with Liberation Sans, at the pixel sizes they give.
     static const bool substituted = [] {
         QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
         return true;
