@@ -1,6 +1,7 @@
 #include "quiz_player/UnitTalvero.h"
 
 #include "quiz_player/FormeFenetre.h"
+#include "quiz_player/QuizState.h"
 #include "ui_UnitTalvero.h"
 
 #include "platform/forms/Paths.h"
@@ -36,7 +37,7 @@ QString DossierDesQCM()
     return QDir::homePath() + QStringLiteral("/QCM");
 }
 
-TFormQCM::TFormQCM(QWidget *parent) : TForm(parent), ui(new Ui::TFormQCM)
+TFormQCM::TFormQCM(QWidget *parent) : TForm(parent), ui(new Ui::TFormQCM), Etat(new engine::QuizState)
 {
     FormQCM = this;
 

@@ -14,6 +14,9 @@ class TStopWatch;
 namespace Ui {
 class TFormQCM;
 }
+namespace engine {
+struct QuizState;
+}
 
 // The quiz window: the main window of Talvero. Its components are those of its window
 // definition (resources/talvero/UnitTalvero.ui), reached by name through `ui`; the handlers
@@ -25,6 +28,8 @@ public:
     ~TFormQCM() override;
 
     std::unique_ptr<Ui::TFormQCM> ui;
+    // The quiz state (records, order, counts, file names), alive as long as the window.
+    std::unique_ptr<engine::QuizState> Etat;
 
     // Non-visual components.
     QTimer *Timer;

@@ -1,0 +1,26 @@
+#include "quiz_player/Windows1252.h"
+
+namespace engine {
+
+namespace {
+// Bytes 80..9F; every other byte has the Unicode code of its own value.
+constexpr char16_t kPlage80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+} // namespace
+
+QString DepuisWindows1252(const QByteArray &octets)
+{
+    QString texte(octets.size(), Qt::Uninitialized);
+    QChar *sortie = texte.data();
+    for (const char c : octets) {
+        const auto b = static_cast<unsigned char>(c);
+        *sortie++ = QChar(b >= 0x80 && b < 0xA0 ? kPlage80[b - 0x80] : char16_t(b));
+    }
+    return texte;
+}
+
+} // namespace engine
