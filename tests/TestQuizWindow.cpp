@@ -1,3 +1,4 @@
+#include "quiz_player/QuizState.h"
 #include "quiz_player/UnitTalvero.h"
 
 #include "platform/forms/Colors.h"
@@ -176,6 +177,96 @@ private slots:
             QCOMPARE(w->font().bold(), bold);
             QCOMPARE(w->font().italic(), family == QLatin1String("Arial")); // the two prompts
         }
+    }
+
+    void startState()
+    {
+        // Only the picture, the quit button, the two openers, the title, maker, status and score
+        // labels and the two notebooks are shown on the window itself.
+        QStringList shown;
+        for (QObject *o : form->children())
+            if (auto *w = qobject_cast<QWidget *>(o); w && !w->isHidden())
+                shown << w->objectName();
+        shown.sort();
+        QStringList expected{"Image1", "EzRgnBtn1", "EzRgnBtn7", "EzRgnBtn9", "DRLabel3", "DRLabel12",
+                             "DRLabel15", "DRLabel16", "DRLabel17", "DRLabel1", "DRLabel6", "DRLabel7",
+                             "Notebook1", "Notebook2"};
+        expected.sort();
+        QCOMPARE(shown, expected);
+        for (const char *memo : {"Memo1", "Memo2", "Memo3", "Memo4", "Memo5", "Memo6"})
+            QCOMPARE(textOf(c(memo)), QString());
+        QCOMPARE(form->OpenDialog1->initialDir(), QDir::homePath() + QStringLiteral("/QCM"));
+        QCOMPARE(form->Etat->UniteProgramme, QString()); // no drive in this system's paths
+        QVERIFY(form->Timer->isActive());
+        QVERIFY(!form->StopWatch1->running());
+    }
+
+    // The tool bar openers and close buttons, from each state: at most one bar open, an opener
+    // never toggles, a close button closes them all.
+    void toolBars_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("to");
+        const char *states[] = {"none", "ToolBar1", "ToolBar2", "ToolBar3"};
+        const std::pair<const char *, const char *> openers[] = {
+            {"EzRgnBtn7", "ToolBar1"}, {"EzRgnBtn8", "ToolBar2"}, {"EzRgnBtn9", "ToolBar3"}};
+        for (const char *from : states) {
+            for (auto [opener, bar] : openers)
+                QTest::addRow("%s, %s", from, opener) << from << opener << bar;
+            for (const char *closer : {"ToolButton13", "ToolButton8", "ToolButton4"})
+                QTest::addRow("%s, %s", from, closer) << from << closer << "none";
+        }
+    }
+    void toolBars()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, press);
+        QFETCH(QString, to);
+        c("EzRgnBtn8")->show(); // shown by the settings prompt in a run
+        showAndWait();
+        const char *opener = from == "ToolBar1" ? "EzRgnBtn7" : from == "ToolBar2" ? "EzRgnBtn8" : "EzRgnBtn9";
+        if (from != "none")
+            QTest::mouseClick(c(opener), Qt::LeftButton);
+        QCOMPARE(openToolBar(), from);
+        QWidget *target = c(press.toLatin1());
+        if (target->isVisible()) {
+            QTest::mouseClick(target, Qt::LeftButton);
+        } else {
+            // A close button of a bar that is not open cannot be clicked; its handler is run.
+            QVERIFY(QMetaObject::invokeMethod(form.get(), QString(press + "Click").toLatin1()));
+        }
+        QCOMPARE(openToolBar(), to);
+    }
+
+    void elapsedTimeDisplay()
+    {
+        ManualClock clock;
+        form->StopWatch1->setClock(clock);
+        form->ResetTimer();
+        QCOMPARE(textOf(c("Label9")), QStringLiteral("00:00:00"));
+        form->StartTimer();
+        clock.now += (25 * 3600 + 4 * 60 + 37) * 1000; // whole days are dropped
+        QTRY_COMPARE(textOf(c("Label9")), QStringLiteral("01:04:37")); // the one-second tick
+        form->StopTimer();
+        QVERIFY(!form->Timer->isActive());
+        clock.now += 3000;
+        form->AfficheTemps();
+        QCOMPARE(textOf(c("Label9")), QStringLiteral("01:04:37"));
+        form->StartTimer();
+        QVERIFY(form->Timer->isActive());
+        clock.now += 2000;
+        form->ResetTimer(); // running: counts on from zero
+        clock.now += 1000;
+        form->AfficheTemps();
+        QCOMPARE(textOf(c("Label9")), QStringLiteral("00:00:01"));
+    }
+
+    void quitButtonClosesTheWindow()
+    {
+        showAndWait();
+        QTest::mouseClick(c("EzRgnBtn1"), Qt::LeftButton);
+        QVERIFY(!form->isVisible());
     }
 
     void labelsSizeThemselvesToTheirText()
