@@ -276,7 +276,7 @@ private slots:
         title->setText(QStringLiteral("Histoire de la Révolution"));
         QVERIFY(title->width() > before.width() * 5);
         const QFontMetrics fm(title->font());
-        QCOMPARE(title->size(), QSize(fm.horizontalAdvance(title->text()) + 1, fm.height())); // shadow 1 pixel
+        QCOMPARE(title->size(), QSize(fm.horizontalAdvance(title->text()) + 1, fm.height() + 1)); // and its shadow
     }
 
     void coloursHintsAndCursors_data()
