@@ -269,6 +269,52 @@ private slots:
         QVERIFY(!form->isVisible());
     }
 
+    // Every event binding of the window, and no other.
+    void bindings()
+    {
+        const QList<std::tuple<const char *, const char *, const char *>> table = {
+            {"FormQCM", "OnCreate", "FormCreate"},
+            {"Image1", "OnMouseDown", "Image1MouseDown"},
+            {"EzRgnBtn1", "OnClick", "EzRgnBtn1Click"},
+            {"EzRgnBtn7", "OnClick", "EzRgnBtn7Click"},
+            {"EzRgnBtn8", "OnClick", "EzRgnBtn8Click"},
+            {"EzRgnBtn9", "OnClick", "EzRgnBtn9Click"},
+            {"ToolButton13", "OnClick", "ToolButton13Click"},
+            {"ToolButton8", "OnClick", "ToolButton8Click"},
+            {"ToolButton4", "OnClick", "ToolButton4Click"},
+            {"Timer", "OnTimer", "TimerTimer"},
+            {"ToolButton9", "OnClick", "ToolButton9Click"},
+            {"ToolButton10", "OnClick", "ToolButton10Click"},
+            {"EzRgnBtn5", "OnClick", "FenetreCorrection"},
+            {"CheckBox1", "OnClick", "SelectReponse1"},
+            {"CheckBox2", "OnClick", "SelectReponse2"},
+            {"CheckBox3", "OnClick", "SelecReponse3"},
+            {"CheckBox4", "OnClick", "SelectReponse4"},
+            {"CheckBox5", "OnClick", "SelectReponse5"},
+            {"EzRgnBtn15", "OnClick", "EzRgnBtn15Click"},
+            {"EzRgnBtn2", "OnClick", "Commencer"},
+            {"EzRgnBtn3", "OnClick", "Question_Suivante"},
+            {"EzRgnBtn4", "OnClick", "Precedente"},
+            {"DRLabel4", "OnClick", "DRLabel4Click"},
+            {"DRLabel5", "OnClick", "DRLabel5Click"},
+            {"ComboBox1", "OnChange", "ComboBox1Change"},
+            {"ToolButton5", "OnClick", "ToolButton5Click"},
+            {"ToolButton6", "OnClick", "ToolButton6Click"},
+            {"ToolButton2", "OnClick", "ToolButton2Click"},
+            {"ToolButton1", "OnClick", "ToolButton1Click"},
+        };
+        QSet<QString> expected, found;
+        for (auto [component, event, handler] : table)
+            expected << QStringLiteral("%1.%2=%3").arg(component, event, handler);
+        QList<QObject *> all = form->findChildren<QObject *>();
+        all << form.get();
+        for (QObject *o : all)
+            for (const QByteArray &p : o->dynamicPropertyNames())
+                if (p.startsWith("On"))
+                    found << QStringLiteral("%1.%2=%3").arg(o->objectName(), p, o->property(p).toString());
+        QCOMPARE(found, expected);
+    }
+
     void labelsSizeThemselvesToTheirText()
     {
         auto *title = static_cast<TDRLabel *>(c("DRLabel12"));
