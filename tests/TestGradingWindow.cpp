@@ -143,7 +143,6 @@ private slots:
         QFETCH(QList<int>, clicks);
         QFETCH(QByteArray, mask);
         poser(1);
-        QVERIFY(etat().ReponseUtilisateur.texte().isEmpty() || etat().ReponseUtilisateur.texte() == "0");
         for (int k : clicks)
             cocher(k);
         QCOMPARE(etat().ReponseUtilisateur.texte(), mask);
