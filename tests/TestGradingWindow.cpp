@@ -4,6 +4,7 @@
 #include "quiz_player/UnitTalvero.h"
 #include "tools/quizwriter/QuizWriter.h"
 
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/TLabel.h"
 
 #include <QCheckBox>
@@ -120,6 +121,7 @@ private slots:
     {
         feedback.reset();
         quiz.reset();
+        setBoxHook({});
     }
 
     // The mask's text follows the ticks; a box ticked and unticked counts as never touched.
@@ -318,6 +320,22 @@ private slots:
         QCOMPARE(etat().ReponseUtilisateur.texte(), QByteArray("2")); // what lies after the list
         QCOMPARE(verdict(), QStringLiteral("Non, correction :"));
         QCOMPARE(memo(), QStringLiteral("Non"));
+    }
+
+    // Without the feedback window the correction says so and counts nothing.
+    void withoutTheFeedbackWindow()
+    {
+        charger({{QStringLiteral("Q"), {"a"}, QStringLiteral("1"), QStringLiteral("ET"), QStringLiteral("Oui"), QStringLiteral("Non")}});
+        feedback.reset();
+        QStringList boxes;
+        setBoxHook([&](BoxKind, const QString &, const QString &text) { boxes << text; });
+        poser(1);
+        cocher(1);
+        corriger();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes[0].contains(QStringLiteral("fenêtre de correction")));
+        QCOMPARE(etat().NbBonnes + etat().NbErreurs, 0);
+        QCOMPARE(score(), QStringLiteral("0/0"));
     }
 
     // Over the quiz window at their design places: the window comes to the front at every
