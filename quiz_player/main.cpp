@@ -1,12 +1,13 @@
+#include "quiz_player/UnitTalvero.h"
+
+#include "platform/forms/TApplication.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // Until the quiz window exists, a plain window stands in for it.
-    QLabel window(QStringLiteral("Talvero"));
-    window.resize(843, 524);
-    window.show();
-    return app.exec();
+    platform::forms::TApplication Application(QStringLiteral(":/pictures/talvero_icon.png"));
+    Application.CreateForm<TFormQCM>();
+    return Application.Run();
 }
