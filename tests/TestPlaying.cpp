@@ -1,8 +1,10 @@
 // Playing a quiz in the quiz window: start, questions, the end with its summary, the report,
 // and the question pictures. The quiz is read by the engine into the window's state and the
-// ready state is set as a load sets it, so these tests stand on the navigation alone.
+// ready state is set as a load sets it; answers go through the grading and the feedback window.
+#include "quiz_player/Grading.h"
 #include "quiz_player/QuizEngine.h"
 #include "quiz_player/QuizState.h"
+#include "quiz_player/UnitFenetreMessage.h"
 #include "quiz_player/UnitTalvero.h"
 #include "tools/quizwriter/QuizWriter.h"
 
@@ -63,6 +65,7 @@ class TestPlaying : public QObject {
 
     std::unique_ptr<QTemporaryDir> dossier;
     std::unique_ptr<TFormQCM> f;
+    std::unique_ptr<TFormFenetreMessage> retour;
     HorlogeDeTest horloge;
     int bips = 0;
     QStringList boites;
@@ -150,18 +153,20 @@ class TestPlaying : public QObject {
         f->ResetTimer();
     }
 
-    // The question shown is corrected and its feedback closed, as the grading does it.
+    // The question shown is answered (its right propositions ticked, or nothing), corrected,
+    // and the feedback window closed by its close button.
     void repondre(bool juste)
     {
-        engine::QuizState &q = *f->Etat;
-        w("EzRgnBtn5")->hide();
-        if (juste) {
-            ++q.NbBonnes;
-        } else {
-            ++q.NbErreurs;
-            q.Erreurs[size_t(q.NbErreurs)] = q.Ordre[size_t(q.Compteur)];
-        }
-        w("EzRgnBtn3")->show();
+        const engine::QuizState &q = *f->Etat;
+        const auto &rec = q.Enregistrements[size_t(q.Ordre[size_t(q.Compteur)])];
+        const QList<int> justes = juste ? engine::PropositionsJustes(engine::TexteClair(rec.CleReponses)) : QList<int>{};
+        int k = 0;
+        for (const char *nom : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5"})
+            w<QCheckBox>(nom)->setChecked(justes.contains(++k));
+        clic("EzRgnBtn5");
+        QVERIFY(retour->isVisible());
+        QTest::mouseClick(retour->findChild<QWidget *>(QStringLiteral("EzRgnBtn1")), Qt::LeftButton);
+        QVERIFY(!retour->isVisible());
     }
 
     // Plays the whole quiz from the start button; `faux` lists the positions answered wrongly.
@@ -185,6 +190,7 @@ private slots:
         setBeepHook([this] { ++bips; });
         setBoxHook([this](BoxKind, const QString &, const QString &t) { boites << t; });
         f = std::make_unique<TFormQCM>();
+        retour = std::make_unique<TFormFenetreMessage>();
         f->StopWatch1->setClock(horloge);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
@@ -192,6 +198,7 @@ private slots:
 
     void cleanup()
     {
+        retour.reset();
         f.reset();
         setBeepHook({});
         setBoxHook({});
@@ -245,6 +252,7 @@ private slots:
             QCOMPARE(boutons(), QStringList{"EzRgnBtn5"});
             w<QCheckBox>("CheckBox2")->setChecked(true);
             repondre(k % 2 == 1);
+            QCOMPARE(texte("DRLabel7"), QStringLiteral("%1/%2").arg((k + 1) / 2).arg(k));
             // Feedback closed: the status stays, only the next-question button is offered.
             QCOMPARE(texte("DRLabel1"), QStringLiteral("Question %1/%2").arg(k).arg(n));
             QCOMPARE(boutons(), QStringList{"EzRgnBtn3"});
