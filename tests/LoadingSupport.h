@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
-#include <deque>
 #include <memory>
 #include <optional>
 
@@ -40,17 +39,22 @@ private:
     QString path_;
 };
 
+// The answer of a cancelled dialog.
+inline const QString cancel;
+
 // Every box, every use of the open dialog and every show or hide of the notice, in order.
-// The dialog is answered from `answers` (nothing = a cancel) or by `answer` when set.
+// The dialog is answered from `answers` (a cancel once they run out) or by `answer` when set.
 class Journal : public QObject {
 public:
     QStringList entries;
-    std::deque<std::optional<QString>> answers;
+    QStringList answers; // `cancel` stands for a cancelled dialog
     std::function<std::optional<QString>()> answer;
     QElapsedTimer clock;
     qint64 shownAt = -1, hiddenAt = -1;
+    std::function<void(const QString &)> onBox; // called as each box comes
 
-    Journal()
+    // With `realDialog`, the open dialog is the toolkit's own and the test answers it itself.
+    explicit Journal(bool realDialog = false)
     {
         clock.start();
         platform::forms::setBoxHook([this](platform::forms::BoxKind kind, const QString &, const QString &text) {
@@ -59,16 +63,11 @@ public:
             if (onBox)
                 onBox(text);
         });
-        platform::forms::setOpenDialogHook([this](const platform::forms::TOpenDialog &) -> std::optional<QString> {
-            entries << QStringLiteral("dialog");
-            if (answer)
-                return answer();
-            if (answers.empty())
-                return std::nullopt;
-            auto a = answers.front();
-            answers.pop_front();
-            return a;
-        });
+        if (!realDialog)
+            platform::forms::setOpenDialogHook([this](const platform::forms::TOpenDialog &) {
+                entries << QStringLiteral("dialog");
+                return nextAnswer();
+            });
     }
     ~Journal() override
     {
@@ -77,7 +76,14 @@ public:
     }
     void watchNotice(QWidget *notice) { notice->installEventFilter(this); }
 
-    std::function<void(const QString &)> onBox;
+private:
+    std::optional<QString> nextAnswer()
+    {
+        if (answer)
+            return answer();
+        const QString a = answers.isEmpty() ? QString() : answers.takeFirst();
+        return a.isNull() ? std::nullopt : std::optional<QString>(a);
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override

@@ -253,7 +253,7 @@ private slots:
         // Nothing is derived from an empty name: what was there stays.
         q<QComboBox>("ComboBox1")->setEditText(QStringLiteral("Histoire"));
         state().DossierQCM = QStringLiteral("/avant/");
-        journal->answers = {std::nullopt};
+        journal->answers = {cancel};
         load();
         QCOMPARE(journal->entries, QStringList({QStringLiteral("message: Les dossiers QCM sont prêts."),
                                                 QStringLiteral("dialog"),
@@ -271,7 +271,7 @@ private slots:
         start();
         const QString quiz = quizPath(QStringLiteral("Histoire/Empire.qcm"));
         writeQuiz(quiz, questions(3));
-        journal->answers = {quiz, std::nullopt};
+        journal->answers = {quiz, cancel};
         load();
         QCOMPARE(state().NbQuestions, 3);
         playSome();
