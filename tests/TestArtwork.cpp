@@ -33,6 +33,8 @@ class TestArtwork : public QObject {
         QTest::newRow("quiz") << "quiz_background.png" << 3 << 520 << 0;
         QTest::newRow("feedback") << "feedback_background.png" << 3 << 197 << 0;
         QTest::newRow("notice") << "notice_background.png" << 2 << 217 << 10;
+        QTest::newRow("about") << "about_background.png" << 6 << 394 << 0;
+        QTest::newRow("image") << "image_background.png" << 2 << 426 << 0;
     }
 
 private slots:
@@ -77,6 +79,12 @@ private slots:
             row(file.constData(), 38, 39);
         }
         row("notice_background.png", 346, 220);
+        row("about_background.png", 400, 400);
+        row("image_background.png", 539, 430);
+        for (const char *state : {"idle", "hover", "pressed", "disabled"}) {
+            const QByteArray file = QByteArray("btn_image_close_") + state + ".png";
+            row(file.constData(), 38, 39);
+        }
     }
 
     void sizes()
@@ -104,7 +112,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QRect>("area");
-        // "key", "white", "strip", "frame", or "light": pale enough under navy text
+        // "key", "white", "strip", "navy", "frame", or "light": pale enough under navy text
         QTest::addColumn<QString>("content");
         auto row = [](const char *name, const char *file, QRect area, const char *content) {
             QTest::newRow(name) << QString::fromLatin1(file) << area << QString::fromLatin1(content);
@@ -156,6 +164,40 @@ private slots:
         row("notice: title line", notice, QRect(40, 24, 265, 20), "light");
         row("notice: sentence on the right", notice, QRect(176, 60, 155, 106), "light");
         row("notice: blinking line", notice, QRect(104, 184, 159, 16), "light");
+
+        const char *about = "about_background.png";
+        row("about: top margin", about, QRect(0, 0, 400, 6), "key");
+        row("about: bottom margin", about, QRect(0, 395, 400, 5), "key");
+        row("about: left margin", about, QRect(0, 0, 6, 400), "key");
+        row("about: right margin", about, QRect(393, 0, 7, 400), "key");
+        row("about: top-left corner", about, QRect(6, 6, 3, 3), "key");
+        row("about: top-right corner", about, QRect(390, 6, 3, 3), "key");
+        row("about: bottom-left corner", about, QRect(6, 392, 3, 3), "key");
+        row("about: bottom-right corner", about, QRect(390, 392, 3, 3), "key");
+        row("about: left line", about, QRect(6, 40, 3, 320), "navy");
+        row("about: right line", about, QRect(390, 40, 3, 320), "navy");
+        row("about: top line", about, QRect(40, 6, 320, 3), "navy");
+        row("about: bottom line", about, QRect(40, 392, 320, 3), "navy");
+        row("about: under the title labels", about, QRect(24, 16, 262, 48), "light");
+        row("about: under the credit label", about, QRect(24, 370, 220, 18), "light");
+        row("about: across the middle", about, QRect(9, 30, 381, 340), "frame");
+        row("about: down the middle", about, QRect(30, 9, 340, 383), "frame");
+
+        const char *image = "image_background.png";
+        row("image: top rows", image, QRect(0, 0, 539, 2), "key");
+        row("image: bottom rows", image, QRect(0, 427, 539, 3), "key");
+        row("image: left columns", image, QRect(0, 0, 2, 430), "key");
+        row("image: right of the strip", image, QRect(535, 0, 4, 430), "key");
+        row("image: below the strip", image, QRect(474, 64, 65, 366), "key");
+        row("image: top-left corner", image, QRect(2, 2, 2, 2), "key");
+        row("image: top-right corner of the strip", image, QRect(532, 2, 3, 3), "key");
+        row("image: bottom-right corner", image, QRect(471, 424, 3, 3), "key");
+        row("image: bottom-left corner", image, QRect(2, 424, 2, 3), "key");
+        row("image: the body", image, QRect(4, 16, 468, 398), "frame");
+        row("image: the strip", image, QRect(474, 4, 44, 56), "frame");
+        row("image: the strip's right end", image, QRect(474, 20, 59, 38), "frame");
+        row("image: panel under the scroll box", image, QRect(16, 74, 441, 321), "white");
+        row("image: tab under the picture title", image, QRect(24, 24, 236, 40), "white");
     }
 
     void backgroundAreas()
@@ -171,6 +213,7 @@ private slots:
                 const bool ok = content == "key"     ? isMagenta(c)
                                 : content == "white" ? c == 0xffffff
                                 : content == "strip" ? c == 0xa7cdc9
+                                : content == "navy"  ? c == 0x000080
                                 : content == "light" ? qGray(c) >= 170 && !isMagenta(c)
                                                      : !isMagenta(c);
                 if (!ok)
@@ -252,6 +295,11 @@ private slots:
             QTest::newRow(file.constData()) << QString::fromLatin1(file) << QPoint(256, 16)
                                             << QStringLiteral("feedback_background.png");
         }
+        for (const char *state : {"idle", "hover", "pressed", "disabled"}) {
+            const QByteArray file = QByteArray("btn_image_close_") + state + ".png";
+            QTest::newRow(file.constData()) << QString::fromLatin1(file) << QPoint(480, 16)
+                                            << QStringLiteral("image_background.png");
+        }
     }
 
     void cutsLineUpWithTheBackground()
@@ -277,6 +325,7 @@ private slots:
             QTest::newRow(stem) << QString::fromLatin1(stem) << three;
         QTest::newRow("btn_feedback_close") << QStringLiteral("btn_feedback_close")
                                             << (three + QStringList{QStringLiteral("disabled")});
+        QTest::newRow("btn_image_close") << QStringLiteral("btn_image_close") << three;
     }
 
     void statesLookDifferent()
@@ -291,6 +340,51 @@ private slots:
         for (qsizetype i = 0; i < looks.size(); ++i)
             for (qsizetype j = i + 1; j < looks.size(); ++j)
                 QVERIFY2(looks[i] != looks[j], qPrintable(states[i] + " looks like " + states[j]));
+    }
+
+    // A disabled button that is drawn like another state.
+    void disabledLikeAnotherState_data()
+    {
+        QTest::addColumn<QString>("disabled");
+        QTest::addColumn<QString>("same");
+        QTest::newRow("image window close") << "btn_image_close_disabled.png" << "btn_image_close_hover.png";
+    }
+
+    void disabledLikeAnotherState()
+    {
+        QFETCH(QString, disabled);
+        QFETCH(QString, same);
+        const QImage a = picture(disabled), b = picture(same);
+        QVERIFY(!a.isNull() && !b.isNull());
+        QVERIFY(a == b);
+    }
+
+    // Colours named for the pictures, at points where nothing else is drawn over them.
+    void colours_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("tolerance"); // per channel
+        QTest::newRow("about: plain ground") << "about_background.png" << QPoint(40, 200) << QColor(218, 218, 218) << 0;
+        QTest::newRow("about: ground by the corner") << "about_background.png" << QPoint(380, 380) << QColor(218, 218, 218) << 0;
+        QTest::newRow("image: frame near the top") << "image_background.png" << QPoint(8, 24) << QColor(54, 190, 161) << 12;
+        QTest::newRow("image: frame near the bottom") << "image_background.png" << QPoint(200, 420) << QColor(8, 135, 153) << 6;
+        QTest::newRow("image: outline") << "image_background.png" << QPoint(2, 200) << QColor(0, 52, 56) << 40;
+    }
+
+    void colours()
+    {
+        QFETCH(QString, file);
+        QFETCH(QPoint, at);
+        QFETCH(QColor, colour);
+        QFETCH(int, tolerance);
+        const QImage img = background(file);
+        QVERIFY(!img.isNull());
+        const QRgb c = img.pixel(at);
+        const int off = std::max({std::abs(qRed(c) - colour.red()), std::abs(qGreen(c) - colour.green()),
+                                  std::abs(qBlue(c) - colour.blue())});
+        QVERIFY2(off <= tolerance, qPrintable(QStringLiteral("#%1 is %2 away").arg(c & 0xffffff, 6, 16, QChar('0')).arg(off)));
     }
 
     void programIconKeepsTo16Colours()

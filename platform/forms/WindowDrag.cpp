@@ -16,12 +16,16 @@ public:
     FollowMouse(QWidget *window, const QPoint &pressGlobalPos)
         : QObject(window), window_(window), press_(pressGlobalPos), start_(window->pos())
     {
+        setObjectName(name());
         qApp->installEventFilter(this);
     }
+
+    static QString name() { return QStringLiteral("platform_forms_FollowMouse"); }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
+
         if (event->type() == QEvent::MouseMove) {
             const auto *e = static_cast<QMouseEvent *>(event);
             window_->move(start_ + e->globalPosition().toPoint() - press_);
@@ -45,7 +49,7 @@ void beginWindowDrag(QWidget *window, const QPoint &pressGlobalPos)
     window = window->window();
     if (QWindow *w = window->windowHandle(); w && w->startSystemMove())
         return;
-    if (!window->findChild<FollowMouse *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!window->findChild<QObject *>(FollowMouse::name(), Qt::FindDirectChildrenOnly))
         new FollowMouse(window, pressGlobalPos);
 }
 
