@@ -69,9 +69,13 @@ class TestLoadingDialog : public QObject {
             dialog->grab().save(QStringLiteral(PROJECT_BINARY_DIR "/open_dialog.png"));
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             act(dialog);
-            // A failed check inside leaves the dialog up: close it so the test can report.
-            if (QTest::currentTestFailed() && dialog->isVisible())
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible() || QTest::currentTestFailed(), 3000);
+            // A failed check leaves the dialog up: close it so that the test can report.
+            if (dialog->isVisible()) {
+                qWarning() << "still up:" << component<QLineEdit>(dialog, "fileNameEdit")->text()
+                           << dialog->directory().path() << QApplication::activePopupWidget();
                 dialog->reject();
+            }
         });
         watch.start();
         QTest::mouseClick(q("EzRgnBtn7"), Qt::LeftButton);
@@ -80,12 +84,18 @@ class TestLoadingDialog : public QObject {
         return seen;
     }
 
+    // Types a name in the name box and presses Return. The box's completion list may be up and
+    // take the first Return, as it would from the user, who then presses Return again.
     static void type(QFileDialog *dialog, const QString &name)
     {
         auto *edit = component<QLineEdit>(dialog, "fileNameEdit");
         edit->clear();
         QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
+        const auto pressReturn = [&] {
+            QWidget *popup = QApplication::activePopupWidget();
+            QTest::keyClick(popup ? popup : edit, Qt::Key_Return);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((pressReturn(), !dialog->isVisible()), 3000);
     }
 
 private slots:
