@@ -20,9 +20,6 @@ using namespace platform::forms;
 TFormQCM *FormQCM = nullptr;
 
 namespace {
-// The drive part of the program file's path (empty here: paths have no drive).
-QString UniteProgramme;
-
 QStringList pictures(std::initializer_list<const char *> names)
 {
     QStringList list;
@@ -67,7 +64,7 @@ TFormQCM::~TFormQCM()
 void TFormQCM::FormCreate()
 {
     FormeFenetre(this, ui->Image1->image(), qRgb(255, 0, 255));
-    UniteProgramme = ExtractFileDrive(QCoreApplication::applicationFilePath());
+    Etat->UniteProgramme = ExtractFileDrive(QCoreApplication::applicationFilePath());
     AfficheTemps();
     ui->ToolBar1->hide();
     ui->ToolBar2->hide();

@@ -1,12 +1,20 @@
+#include "quiz_player/Unit1.h"
+#include "quiz_player/UnitFenetreMessage.h"
+#include "quiz_player/UnitProjecteurImages.h"
+#include "quiz_player/UnitTalvero.h"
+
+#include "platform/forms/TApplication.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // Until the quiz window exists, a plain window stands in for it.
-    QLabel window(QStringLiteral("Talvero"));
-    window.resize(843, 524);
-    window.show();
-    return app.exec();
+    platform::forms::TApplication Application(QStringLiteral(":/pictures/talvero_icon.png"));
+    // The order matters: later windows reach the quiz window from their creation handlers.
+    Application.CreateForm<TFormQCM>();
+    Application.CreateForm<TFormProjImages>();
+    Application.CreateForm<TFormFenetreMessage>();
+    Application.CreateForm<TForm1>();
+    return Application.Run();
 }

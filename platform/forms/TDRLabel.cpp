@@ -74,7 +74,8 @@ QColor TDRLabel::currentTextColor() const
 
 QSize TDRLabel::extraSize() const
 {
-    return QSize(ctl3D_ ? deep_ : 0, 0);
+    const int shadow = ctl3D_ ? deep_ : 0;
+    return QSize(shadow, shadow);
 }
 
 void TDRLabel::paintText(QPainter &p)

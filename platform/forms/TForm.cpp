@@ -4,6 +4,7 @@
 #include "platform/forms/TImageList.h"
 #include "platform/forms/TToolBar.h"
 
+#include <QFont>
 #include <QVariant>
 
 namespace platform::forms {
@@ -22,7 +23,15 @@ void applyFontHeight(QWidget *w)
 
 } // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent) {}
+TForm::TForm(QWidget *parent) : QWidget(parent)
+{
+    // The definitions' "MS Sans Serif" is drawn with Liberation Sans, at the pixel sizes they give.
+    static const bool substituted = [] {
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    Q_UNUSED(substituted);
+}
 
 void TForm::create(const std::function<void()> &setupUi)
 {
