@@ -1,6 +1,5 @@
 #include "LoadingSupport.h"
 
-#include "platform/forms/Colors.h"
 #include "platform/forms/TDRLabel.h"
 #include "platform/forms/TImage.h"
 #include "platform/forms/TLabel.h"
