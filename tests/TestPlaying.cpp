@@ -1,8 +1,7 @@
 // Playing a quiz in the quiz window: start, questions, the end with its summary, the report,
-// and the question pictures. The quiz is read by the engine into the window's state and the
-// ready state is set as a load sets it; answers go through the grading and the feedback window.
+// and the question pictures. The quiz is made ready by the restart of a file named as a load
+// names it; answers go through the grading and the feedback window.
 #include "quiz_player/Grading.h"
-#include "quiz_player/QuizEngine.h"
 #include "quiz_player/QuizState.h"
 #include "quiz_player/UnitFenetreMessage.h"
 #include "quiz_player/UnitTalvero.h"
@@ -131,26 +130,15 @@ class TestPlaying : public QObject {
         ecrireOctets(relatif, octets);
     }
 
-    // The ready state, as a load of `chemin` leaves it.
+    // The ready state, as a load of `chemin` leaves it: the names a load derives, then the
+    // restart of that file.
     void pret(const QString &chemin)
     {
         engine::QuizState &q = *f->Etat;
         q.FichierQCM = chemin;
         q.DossierQCM = QFileInfo(chemin).absolutePath() + QLatin1Char('/');
         w<TDRLabel>("DRLabel12")->setText(QFileInfo(chemin).fileName().chopped(4));
-        w<QPlainTextEdit>("Memo1")->clear();
-        engine::Lecture_des_enregistrements(q);
-        engine::Preparation_des_questions(q, montre("Image5"));
-        q.NbBonnes = 0;
-        q.NbErreurs = 0;
-        w("EzRgnBtn2")->show();
-        w<TDRLabel>("DRLabel7")->setText(QStringLiteral("0/0"));
-        w<TDRLabel>("DRLabel1")->setText(QStringLiteral("QCM prêt"));
-        w<TNotebook>("Notebook1")->setPageIndex(3);
-        w("Image2")->show();
-        for (const char *nom : {"ScrollBox1", "Image8", "Image4", "Image5", "DRLabel14"})
-            w(nom)->hide();
-        f->ResetTimer();
+        f->ToolButton9Click();
     }
 
     // The question shown is answered (its right propositions ticked, or nothing), corrected,
