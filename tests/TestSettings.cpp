@@ -6,13 +6,13 @@
 #include "platform/forms/Colors.h"
 #include "platform/forms/TDRLabel.h"
 #include "platform/forms/TEzRgnBtn.h"
+#include "platform/forms/TGroupBox.h"
 #include "platform/forms/TLabel.h"
 #include "platform/forms/TNotebook.h"
 #include "platform/forms/TStopWatch.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -189,6 +189,46 @@ private slots:
             QCOMPARE(l->blink(), TDRLabel::blNone);
             QCOMPARE(l->currentTextColor(), colorFromName(QStringLiteral("clWindowText")));
         }
+    }
+
+    // A group box's caption lies on its frame's top line, left of which nothing is drawn above
+    // the line; inside, the page shows through, and the radio buttons placed over a radio
+    // group's frame lie below its top line.
+    void groupBoxesLookLikeTheDefinition_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("firstRadio");
+        QTest::newRow("RadioGroup1") << "RadioGroup1" << "Examen" << "RadioButton1";
+        QTest::newRow("GroupBox1") << "GroupBox1" << "Examen" << "RadioButton3";
+        QTest::newRow("GroupBox2") << "GroupBox2" << "Examen" << "RadioButton5";
+        QTest::newRow("RadioGroup2") << "RadioGroup2" << "Entrainement" << "RadioButton7";
+    }
+    void groupBoxesLookLikeTheDefinition()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, page);
+        QFETCH(QString, firstRadio);
+        notebook()->setActivePage(page);
+        showAndWait();
+        auto *box = static_cast<TGroupBox *>(c(name.toLatin1()));
+        const int top = box->frameTop();
+        QVERIFY(top > 0 && top < 10);
+        const QImage look = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb white = qRgb(255, 255, 255);
+        QVERIFY2(look.pixel(3, top) != white, "no frame line left of the caption");
+        for (int y = 0; y < top; ++y)
+            QCOMPARE(look.pixel(3, y), white);
+        // The caption's leading blank, on the parent's colour, breaks the line.
+        QVERIFY(box->title().startsWith(' '));
+        const int blank = box->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        QVERIFY(blank > 0);
+        QVERIFY2(look.pixel(7, top) != white, "the line stops short of the caption");
+        for (int x = 8; x < 8 + blank; ++x)
+            QCOMPARE(look.pixel(x, top), white);
+        QCOMPARE(look.pixel(box->width() - 10, box->height() - 6), white); // not filled
+        QWidget *radio = c(firstRadio.toLatin1());
+        QVERIFY(radio->mapTo(form.get(), QPoint(0, 0)).y() > box->mapTo(form.get(), QPoint(0, top)).y());
     }
 
     void minutesBox()
