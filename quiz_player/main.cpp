@@ -1,4 +1,5 @@
 #include "quiz_player/Unit1.h"
+#include "quiz_player/UnitFenetreMessage.h"
 #include "quiz_player/UnitProjecteurImages.h"
 #include "quiz_player/UnitTalvero.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     // The order matters: later windows reach the quiz window from their creation handlers.
     Application.CreateForm<TFormQCM>();
     Application.CreateForm<TFormProjImages>();
+    Application.CreateForm<TFormFenetreMessage>();
     Application.CreateForm<TForm1>();
     return Application.Run();
 }
