@@ -1,4 +1,5 @@
 #include "quiz_player/Unit1.h"
+#include "quiz_player/UnitAide.h"
 #include "quiz_player/UnitProjecteurImages.h"
 #include "quiz_player/UnitTalvero.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char **argv)
     Application.CreateForm<TFormQCM>();
     Application.CreateForm<TFormProjImages>();
     Application.CreateForm<TForm1>();
+    Application.CreateForm<TForm2>();
     return Application.Run();
 }
