@@ -1,5 +1,6 @@
 #include "quiz_player/Unit1.h"
 #include "quiz_player/UnitAide.h"
+#include "quiz_player/UnitFenetreMessage.h"
 #include "quiz_player/UnitProjecteurImages.h"
 #include "quiz_player/UnitTalvero.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
     // The order matters: later windows reach the quiz window from their creation handlers.
     Application.CreateForm<TFormQCM>();
     Application.CreateForm<TFormProjImages>();
+    Application.CreateForm<TFormFenetreMessage>();
     Application.CreateForm<TForm1>();
     Application.CreateForm<TForm2>();
     return Application.Run();
