@@ -326,6 +326,66 @@ private slots:
         }
     }
 
+    // The pictures: their boxes, and the grabs drawn unscaled from the top-left, cut by the box.
+    // The pictures of a loaded quiz are not made yet; their boxes are empty.
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<QSize>("picture"); // invalid: none yet
+        auto row = [](const char *name, int page, QRect box, QSize picture) {
+            QTest::newRow(name) << QString::fromLatin1(name) << page << box << picture;
+        };
+        const QSize none;
+        row("Image1", 0, {448, 40, 81, 65}, {84, 61});
+        row("Image2", 0, {24, 112, 585, 353}, {587, 362});
+        row("Image3", 1, {352, 104, 329, 129}, {327, 127});
+        row("Image4", 1, {120, 320, 385, 185}, {368, 176});
+        row("Image5", 2, {56, 144, 569, 257}, {562, 252});
+        row("Image6", 3, {48, 184, 593, 369}, none);
+        row("Image7", 4, {48, 72, 593, 361}, none);
+        row("Image8", 5, {48, 64, 529, 361}, none);
+        row("Image9", 5, {64, 448, 481, 113}, none);
+        row("Image10", 6, {16, 88, 657, 409}, none);
+        row("Image11", 7, {16, 96, 657, 393}, none);
+        row("Image12", 8, {32, 112, 625, 369}, none);
+        row("Image13", 9, {16, 128, 657, 385}, none);
+        row("Image14", 10, {200, 92, 81, 33}, {79, 35});
+        row("Image15", 10, {136, 144, 337, 129}, {331, 124});
+        row("Image16", 11, {168, 152, 329, 137}, {327, 135});
+    }
+    void pictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, page);
+        QFETCH(QRect, box);
+        QFETCH(QSize, picture);
+        auto *image = inHelp<TImage>(name);
+        QCOMPARE(image->parentWidget(), notebook()->widget(page));
+        QCOMPARE(image->geometry(), box);
+        QVERIFY(!image->autoSize() && !image->stretch() && !image->proportional() && !image->center());
+        if (!picture.isValid()) {
+            QVERIFY(image->image().isNull());
+            return;
+        }
+        QCOMPARE(image->image().size(), picture);
+        QVERIFY(!image->image().hasAlphaChannel());
+
+        showHelp();
+        notebook()->setPageIndex(page);
+        const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), box.size());
+        const QRect common = QRect(QPoint(), picture).intersected(QRect(QPoint(), box.size()));
+        QCOMPARE(shown.copy(common), image->image().convertToFormat(QImage::Format_RGB32).copy(common));
+        // beyond a smaller picture lies the page
+        const QColor page0 = notebook()->widget(page)->palette().color(QPalette::Window);
+        if (picture.width() < box.width())
+            QCOMPARE(shown.pixelColor(box.width() - 1, 0), page0);
+        if (picture.height() < box.height())
+            QCOMPARE(shown.pixelColor(0, box.height() - 1), page0);
+    }
+
     void firstHelpClickShowsTheFirstPage()
     {
         showQuiz();
