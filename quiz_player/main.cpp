@@ -1,4 +1,5 @@
 #include "quiz_player/Unit1.h"
+#include "quiz_player/Unit3.h"
 #include "quiz_player/UnitAide.h"
 #include "quiz_player/UnitFenetreMessage.h"
 #include "quiz_player/UnitProjecteurImages.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     Application.CreateForm<TFormProjImages>();
     Application.CreateForm<TFormFenetreMessage>();
     Application.CreateForm<TForm1>();
+    Application.CreateForm<TForm3>();
     Application.CreateForm<TForm2>();
     return Application.Run();
 }
