@@ -2,16 +2,74 @@
 
 #include "ui_UnitTalvero.h"
 
-void TFormQCM::DRLabel4Click() {}
+using platform::forms::TDRLabel;
 
-void TFormQCM::DRLabel5Click() {}
+// The "Fichier" prompt opens the file toolbar the way its opener does.
+void TFormQCM::DRLabel4Click()
+{
+    ui->DRLabel4->hide();
+    ui->DRLabel4->setBlink(TDRLabel::blNone);
+    ui->ToolBar2->hide();
+    ui->ToolBar1->show();
+    ui->ToolBar3->hide();
+    ui->EzRgnBtn7->show();
+}
 
-void TFormQCM::ComboBox1Change() {}
+// The "Paramétrer" prompt opens the settings toolbar and from then on leaves its opener shown.
+void TFormQCM::DRLabel5Click()
+{
+    ui->DRLabel5->hide();
+    ui->DRLabel5->setBlink(TDRLabel::blNone);
+    ui->ToolBar1->hide();
+    ui->ToolBar2->show();
+    ui->ToolBar3->hide();
+    ui->EzRgnBtn8->show();
+}
 
-void TFormQCM::ToolButton5Click() {}
+// Raised only by the user's edit or list choice in the domain box, never by the load writing the
+// quiz's domain into it.
+void TFormQCM::ComboBox1Change()
+{
+    if (!ui->ComboBox1->currentText().isEmpty())
+        ui->DRLabel2->setBlink(TDRLabel::blNone);
+    ui->DRLabel5->show();
+    ui->DRLabel5->setBlink(TDRLabel::blBlink);
+}
 
-void TFormQCM::ToolButton6Click() {}
+void TFormQCM::ToolButton5Click()
+{
+    ui->Notebook1->setActivePage(QStringLiteral("Examen"));
+    hideToolBars();
+}
 
-void TFormQCM::EzRgnBtn10Click() {}
+void TFormQCM::ToolButton6Click()
+{
+    ui->Notebook1->setActivePage(QStringLiteral("Entrainement"));
+    hideToolBars();
+}
 
-void TFormQCM::EzRgnBtn13Click() {}
+// Exam validation. Only the timer choice is read; the exam icon makes the next load or restart
+// draw a random order.
+void TFormQCM::EzRgnBtn10Click()
+{
+    ui->Notebook1->setActivePage(QStringLiteral("Image"));
+    hideToolBars();
+    ui->DRLabel4->show();
+    ui->DRLabel4->setBlink(TDRLabel::blBlink);
+    ui->Image3->setHidden(ui->RadioButton3->isChecked());
+    ui->Image5->show();
+    ui->Image4->hide();
+    StartTimer();
+}
+
+// Training validation: the stopwatch and the timer are left as they are.
+void TFormQCM::EzRgnBtn13Click()
+{
+    ui->Notebook1->setActivePage(QStringLiteral("Image"));
+    hideToolBars();
+    ui->DRLabel4->show();
+    ui->DRLabel4->setBlink(TDRLabel::blBlink);
+    ui->Image3->hide();
+    ui->Image4->show();
+    ui->Image5->hide();
+}

@@ -1,5 +1,6 @@
 #include "quiz_player/Unit1.h"
 #include "quiz_player/Unit3.h"
+#include "quiz_player/UnitAide.h"
 #include "quiz_player/UnitFenetreMessage.h"
 #include "quiz_player/UnitProjecteurImages.h"
 #include "quiz_player/UnitTalvero.h"
@@ -18,5 +19,6 @@ int main(int argc, char **argv)
     Application.CreateForm<TFormFenetreMessage>();
     Application.CreateForm<TForm1>();
     Application.CreateForm<TForm3>();
+    Application.CreateForm<TForm2>();
     return Application.Run();
 }

@@ -59,7 +59,7 @@ private slots:
                 {"btn_quitter", 85, 44},     {"btn_fichier", 57, 20},    {"btn_parametrer", 90, 25},
                 {"btn_precedent", 53, 30},   {"btn_correction", 89, 30}, {"btn_suivant", 53, 30},
                 {"btn_commencer", 89, 30},   {"btn_bilan", 116, 31},     {"btn_impression", 116, 31},
-                {"btn_retour", 116, 31},     {"btn_loupe", 34, 35},
+                {"btn_retour", 116, 31},     {"btn_loupe", 34, 35},      {"btn_valider", 53, 30},
             };
             for (const auto &b : buttons) {
                 const QByteArray file = QByteArray(b.stem) + '_' + state + ".png";
@@ -321,7 +321,7 @@ private slots:
         const QStringList three = {QStringLiteral("idle"), QStringLiteral("hover"), QStringLiteral("pressed")};
         for (const char *stem : {"btn_quitter", "btn_fichier", "btn_parametrer", "btn_aide", "btn_precedent",
                                  "btn_correction", "btn_suivant", "btn_commencer", "btn_bilan", "btn_impression",
-                                 "btn_retour", "btn_loupe"})
+                                 "btn_retour", "btn_loupe", "btn_valider"})
             QTest::newRow(stem) << QString::fromLatin1(stem) << three;
         QTest::newRow("btn_feedback_close") << QStringLiteral("btn_feedback_close")
                                             << (three + QStringList{QStringLiteral("disabled")});
@@ -371,6 +371,17 @@ private slots:
         QTest::newRow("image: frame near the top") << "image_background.png" << QPoint(8, 24) << QColor(54, 190, 161) << 12;
         QTest::newRow("image: frame near the bottom") << "image_background.png" << QPoint(200, 420) << QColor(8, 135, 153) << 6;
         QTest::newRow("image: outline") << "image_background.png" << QPoint(2, 200) << QColor(0, 52, 56) << 40;
+        // The validation button lies on the white page; its tick is green, red under the mouse.
+        for (const char *state : {"idle", "hover", "pressed"}) {
+            const QString file = QStringLiteral("btn_valider_%1.png").arg(QLatin1String(state));
+            QTest::addRow("valider %s: page around the pill", state) << file << QPoint(0, 0) << QColor(Qt::white) << 0;
+            QTest::addRow("valider %s: bottom-right corner", state) << file << QPoint(52, 29) << QColor(Qt::white) << 0;
+            QTest::addRow("valider %s: foot of the tick", state)
+                << file << QPoint(24, 19) << (qstrcmp(state, "idle") == 0 ? QColor(0, 150, 0) : QColor(230, 0, 0)) << 40;
+        }
+        // Pressed, the tick moves a pixel down and right: its tip leaves this spot of the pill.
+        QTest::newRow("valider pressed: tick shifted") << "btn_valider_pressed.png" << QPoint(29, 16) << QColor(230, 0, 0) << 40;
+        QTest::newRow("valider hover: tick in place") << "btn_valider_hover.png" << QPoint(29, 16) << QColor(218, 236, 235) << 40;
     }
 
     void colours()

@@ -300,6 +300,8 @@ private slots:
             {"ComboBox1", "OnChange", "ComboBox1Change"},
             {"ToolButton5", "OnClick", "ToolButton5Click"},
             {"ToolButton6", "OnClick", "ToolButton6Click"},
+            {"EzRgnBtn10", "OnClick", "EzRgnBtn10Click"},
+            {"EzRgnBtn13", "OnClick", "EzRgnBtn13Click"},
             {"ToolButton2", "OnClick", "ToolButton2Click"},
             {"ToolButton1", "OnClick", "ToolButton1Click"},
         };
