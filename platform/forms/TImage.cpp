@@ -1,5 +1,7 @@
 #include "platform/forms/TImage.h"
 
+#include "platform/forms/Pictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,19 +9,44 @@ namespace platform::forms {
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
+namespace {
+// One layout for every picture: the shape routine reads its scan lines, painting blits it.
+QImage normalised(const QImage &image)
+{
+    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                   : image.convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
 void TImage::setPicture(const QString &name)
 {
     pictureName_ = name;
-    setImage(name.isEmpty() ? QImage() : QImage(name));
+    if (name.isEmpty()) {
+        setImage(QImage());
+        return;
+    }
+    decoding_ = std::async(std::launch::async, [name] { return normalised(readPicture(name)); });
+    image_ = QImage();
+    size_ = readPictureSize(name);
+    fit();
+    update();
 }
 
 void TImage::setImage(const QImage &image)
 {
-    // One layout for every picture: the shape routine reads its scan lines, painting blits it.
-    image_ = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                     : image.convertToFormat(QImage::Format_RGB32);
+    if (decoding_.valid())
+        decoding_.get();
+    image_ = normalised(image);
+    size_ = image_.size();
     fit();
     update();
+}
+
+const QImage &TImage::image() const
+{
+    if (decoding_.valid())
+        image_ = decoding_.get();
+    return image_;
 }
 
 void TImage::setAutoSize(bool on)
@@ -48,19 +75,19 @@ void TImage::setCenter(bool on)
 
 void TImage::fit()
 {
-    if (autoSize_ && !image_.isNull())
-        resize(image_.size());
+    if (autoSize_ && !size_.isEmpty())
+        resize(size_);
 }
 
 QRect TImage::pictureRect() const
 {
-    if (image_.isNull())
+    if (size_.isEmpty())
         return {};
-    QSize size = image_.size();
+    QSize size = size_;
     if (stretch_) {
-        size = proportional_ ? image_.size().scaled(this->size(), Qt::KeepAspectRatio) : this->size();
+        size = proportional_ ? size_.scaled(this->size(), Qt::KeepAspectRatio) : this->size();
     } else if (proportional_ && (size.width() > width() || size.height() > height())) {
-        size = image_.size().scaled(this->size(), Qt::KeepAspectRatio); // proportional shrinks only
+        size = size_.scaled(this->size(), Qt::KeepAspectRatio); // proportional shrinks only
     }
     QPoint at(0, 0);
     if (center_)
@@ -70,14 +97,15 @@ QRect TImage::pictureRect() const
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (image_.isNull())
+    const QImage &picture = image();
+    if (picture.isNull())
         return;
     QPainter p(this);
     const QRect r = pictureRect();
-    if (r.size() == image_.size())
-        p.drawImage(r.topLeft(), image_);
+    if (r.size() == picture.size())
+        p.drawImage(r.topLeft(), picture);
     else
-        p.drawImage(r, image_);
+        p.drawImage(r, picture);
 }
 
 void TImage::mousePressEvent(QMouseEvent *e)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
+#include <future>
 
 namespace platform::forms {
 
@@ -22,7 +23,9 @@ public:
     void setPicture(const QString &name);
 
     // The picture as a bitmap (32 bits per pixel), and its replacement by a loaded picture.
-    const QImage &image() const { return image_; }
+    // A design picture is decoded on another thread while the window is being built; the
+    // first use waits for it.
+    const QImage &image() const;
     void setImage(const QImage &image);
 
     bool autoSize() const { return autoSize_; }
@@ -49,7 +52,9 @@ private:
     void fit();
 
     QString pictureName_;
-    QImage image_;
+    mutable std::future<QImage> decoding_;
+    mutable QImage image_;
+    QSize size_;
     bool autoSize_ = false;
     bool stretch_ = false;
     bool proportional_ = false;
