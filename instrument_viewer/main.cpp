@@ -1,12 +1,21 @@
+#include "instrument_viewer/UnitBrumello.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // Until the viewer window exists, a plain window stands in for it.
-    QLabel window(QStringLiteral("Brumello"));
-    window.resize(582, 481);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&toolkitTexts);
+
+    TForm1 window; // its creation runs FormCreate
     window.show();
     return app.exec();
 }

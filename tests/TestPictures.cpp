@@ -1,0 +1,718 @@
+#include "platform/pictures/ChildProcess.h"
+#include "platform/pictures/Metafile.h"
+#include "platform/pictures/PictureError.h"
+#include "platform/pictures/Pictures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace platform::pictures;
+
+namespace {
+
+void put16(QByteArray &b, int v)
+{
+    b.append(char(v & 0xFF));
+    b.append(char((v >> 8) & 0xFF));
+}
+void put32(QByteArray &b, qint64 v)
+{
+    put16(b, int(v & 0xFFFF));
+    put16(b, int((v >> 16) & 0xFFFF));
+}
+void set32(QByteArray &b, qsizetype at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+// A Windows metafile written record by record (parameters as 16-bit words, in file order).
+struct WmfWriter {
+    QByteArray records;
+    int largest = 0;
+    int objects = 0;
+    void record(int function, std::initializer_list<int> words)
+    {
+        objects += (function & 0x00FF) == 0x00FA || (function & 0x00FF) == 0x00FB || (function & 0x00FF) == 0x00FC;
+        put32(records, 3 + qint64(words.size()));
+        put16(records, function);
+        for (int w : words)
+            put16(records, w);
+        largest = std::max(largest, int(words.size()));
+    }
+    void rawRecord(int function, const QByteArray &parameters) // parameters padded to words
+    {
+        QByteArray p = parameters;
+        if (p.size() % 2)
+            p.append('\0');
+        put32(records, 3 + p.size() / 2);
+        put16(records, function);
+        records.append(p);
+        largest = std::max(largest, int(p.size() / 2));
+    }
+    // Solid brush of `rgb`, no outline, then a rectangle (left, top, right, bottom).
+    void filledRectangle(QRgb rgb, int left, int top, int right, int bottom)
+    {
+        const qint64 colour = qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16;
+        record(0x02FC, {0, int(colour & 0xFFFF), int(colour >> 16), 0}); // CREATEBRUSHINDIRECT
+        record(0x012D, {0});                                              // SELECTOBJECT
+        record(0x02FA, {5, 0, 0, 0, 0});                                  // CREATEPENINDIRECT, PS_NULL
+        record(0x012D, {1});
+        record(0x041B, {bottom, right, top, left}); // RECTANGLE
+    }
+    QByteArray plain() const
+    {
+        QByteArray b;
+        put16(b, 1);
+        put16(b, 9);
+        put16(b, 0x0300);
+        put32(b, 9 + records.size() / 2 + 3);
+        put16(b, std::max(objects, 1));
+        put32(b, largest);
+        put16(b, 0);
+        b.append(records);
+        put32(b, 3); // end record
+        put16(b, 0);
+        return b;
+    }
+    QByteArray placeable(int left, int top, int right, int bottom, int inch) const
+    {
+        QByteArray b;
+        put32(b, 0x9AC6CDD7);
+        put16(b, 0);
+        for (int v : {left, top, right, bottom, inch})
+            put16(b, v);
+        put32(b, 0);
+        int checksum = 0;
+        for (int i = 0; i < 20; i += 2)
+            checksum ^= quint8(b[i]) | quint8(b[i + 1]) << 8;
+        put16(b, checksum);
+        return b + plain();
+    }
+};
+
+// An enhanced metafile: header with bounds (device pixels) and frame (0.01 mm), records, end.
+struct EmfWriter {
+    QByteArray records;
+    int count = 0;
+    void record(int type, std::initializer_list<qint64> values)
+    {
+        put32(records, type);
+        put32(records, 8 + 4 * qint64(values.size()));
+        for (qint64 v : values)
+            put32(records, v);
+        ++count;
+    }
+    void filledRectangle(QRgb rgb, int left, int top, int right, int bottom)
+    {
+        record(39, {1, 0, qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16, 0}); // CREATEBRUSHINDIRECT
+        record(37, {1});                                                       // SELECTOBJECT
+        record(37, {0x80000008});                                              // NULL_PEN
+        record(43, {left, top, right, bottom});                                // RECTANGLE
+    }
+    QByteArray build(QRect bounds, QRect frame) const
+    {
+        QByteArray b;
+        put32(b, 1);
+        put32(b, 88);
+        for (int v : {bounds.left(), bounds.top(), bounds.right(), bounds.bottom()})
+            put32(b, v);
+        for (int v : {frame.left(), frame.top(), frame.right(), frame.bottom()})
+            put32(b, v);
+        put32(b, 0x464D4520);
+        put32(b, 0x10000);
+        put32(b, 0); // total size, below
+        put32(b, count + 2);
+        put16(b, 2);
+        put16(b, 0);
+        put32(b, 0);
+        put32(b, 0);
+        put32(b, 0);
+        for (int v : {1024, 768, 271, 203})
+            put32(b, v);
+        b.append(records);
+        put32(b, 14);
+        put32(b, 20);
+        put32(b, 0);
+        put32(b, 16);
+        put32(b, 20);
+        set32(b, 48, quint32(b.size()));
+        return b;
+    }
+};
+
+QByteArray written(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, format).write(image))
+        qFatal("cannot write the %s fixture", format);
+    return bytes;
+}
+
+// 40 x 30: red above, green below (catches rows read upside down).
+QImage twoBands()
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(qRgb(220, 20, 20));
+    for (int y = 15; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            image.setPixel(x, y, qRgb(20, 200, 40));
+    return image;
+}
+
+QByteArray bmpFixture() { return written(twoBands(), "bmp"); }
+QByteArray jpegFixture() { return written(twoBands(), "jpeg"); }
+QByteArray icoFixture()
+{
+    QImage image = twoBands().copy(0, 0, 32, 30).convertToFormat(QImage::Format_ARGB32);
+    return written(image, "ico");
+}
+
+// 4 x 2 GIF, palette red, green, blue, white; rows 0 0 1 1 / 2 2 3 3. LZW with 3-bit codes only:
+// a clear code after every two pixels keeps the table from growing.
+QByteArray gifFixture()
+{
+    QByteArray b("GIF89a");
+    put16(b, 4);
+    put16(b, 2);
+    b.append(char(0x81)).append('\0').append('\0');
+    b.append(QByteArray::fromHex("ff0000" "00ff00" "0000ff" "ffffff"));
+    b.append(char(0x2C));
+    put16(b, 0);
+    put16(b, 0);
+    put16(b, 4);
+    put16(b, 2);
+    b.append('\0').append(char(2));
+    const int codes[] = {4, 0, 0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 5};
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    for (int code : codes) {
+        bits |= quint32(code) << count;
+        count += 3;
+        while (count >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            count -= 8;
+        }
+    }
+    if (count > 0)
+        data.append(char(bits & 0xFF));
+    b.append(char(data.size())).append(data).append('\0').append(char(0x3B));
+    return b;
+}
+
+// 80 x 60 at 96 dpi: a pure red rectangle from (20, 10) to (60, 40), nothing else drawn.
+QByteArray wmfPlaceableFixture()
+{
+    WmfWriter w;
+    w.filledRectangle(qRgb(255, 0, 0), 20, 10, 60, 40);
+    return w.placeable(0, 0, 80, 60, 96);
+}
+
+// The same picture in the anisotropic mapping most drawing programs write, with the window
+// origin at the frame's corner and ten logical units per pixel.
+QByteArray wmfMappedFixture()
+{
+    WmfWriter w;
+    w.record(0x0103, {8});          // SETMAPMODE anisotropic
+    w.record(0x020B, {100, 100});   // SETWINDOWORG (y, x)
+    w.record(0x020C, {600, 800});   // SETWINDOWEXT (y, x)
+    w.filledRectangle(qRgb(255, 0, 0), 300, 200, 700, 500);
+    return w.placeable(100, 100, 900, 700, 960);
+}
+
+// Without the placeable header there is no frame: the picture is what is drawn.
+QByteArray wmfPlainFixture()
+{
+    WmfWriter w;
+    w.filledRectangle(qRgb(255, 0, 0), 20, 10, 60, 40);
+    return w.plain();
+}
+
+// 80 x 60 (frame 21.16 x 15.87 mm), a rectangle in (200, 30, 40) from (20, 10) to (60, 40).
+QByteArray emfFixture()
+{
+    EmfWriter e;
+    e.filledRectangle(qRgb(200, 30, 40), 20, 10, 60, 40);
+    return e.build(QRect(QPoint(0, 0), QPoint(79, 59)), QRect(QPoint(0, 0), QPoint(2116, 1587)));
+}
+
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray b(size, '\0');
+    for (char &c : b)
+        c = char(random.bounded(256));
+    return b;
+}
+
+bool near(QColor a, QColor b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    // Loads, or returns the PictureError's text in `error`.
+    static QImage tryLoad(const QString &path, QString *error)
+    {
+        try {
+            return loadPicture(path);
+        } catch (const PictureError &e) {
+            *error = QString::fromUtf8(e.what());
+            return {};
+        }
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+
+    void decodes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("probe");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QPoint>("probe2");
+        QTest::addColumn<QColor>("colour2");
+        QTest::addColumn<int>("tolerance");
+
+        const QColor red(220, 20, 20), green(20, 200, 40), clear(0, 0, 0, 0);
+        struct Fixture {
+            const char *label, *extension;
+            QByteArray bytes;
+            QSize size;
+            QPoint probe;
+            QColor colour;
+            QPoint probe2;
+            QColor colour2;
+            int tolerance;
+        };
+        const Fixture fixtures[] = {
+            {"bmp", "bmp", bmpFixture(), {40, 30}, {20, 5}, red, {20, 25}, green, 0},
+            {"ico", "ico", icoFixture(), {32, 30}, {20, 5}, red, {20, 25}, green, 0},
+            {"jpeg", "jpg", jpegFixture(), {40, 30}, {20, 5}, red, {20, 25}, green, 12},
+            {"gif", nullptr, gifFixture(), {4, 2}, {0, 0}, QColor(255, 0, 0), {3, 1}, QColor(255, 255, 255), 0},
+            {"placeable wmf", "wmf", wmfPlaceableFixture(), {80, 60}, {40, 25}, QColor(255, 0, 0), {8, 50}, clear, 0},
+            {"mapped wmf", "wmf", wmfMappedFixture(), {80, 60}, {40, 25}, QColor(255, 0, 0), {70, 5}, clear, 0},
+            {"plain wmf", "wmf", wmfPlainFixture(), {41, 31}, {20, 15}, QColor(255, 0, 0), {2, 2}, QColor(255, 0, 0), 0},
+            {"emf", "emf", emfFixture(), {80, 60}, {40, 25}, QColor(200, 30, 40), {8, 50}, clear, 0},
+        };
+        for (const Fixture &f : fixtures) {
+            if (f.extension) {
+                QTest::addRow("%s by extension", f.label)
+                    << QStringLiteral("picture.%1").arg(QLatin1String(f.extension)) << f.bytes << f.size
+                    << f.probe << f.colour << f.probe2 << f.colour2 << f.tolerance;
+                QTest::addRow("%s, extension in capitals", f.label)
+                    << QStringLiteral("PICTURE.%1").arg(QLatin1String(f.extension).toString().toUpper())
+                    << f.bytes << f.size << f.probe << f.colour << f.probe2 << f.colour2 << f.tolerance;
+            }
+            QTest::addRow("%s by content", f.label) << QStringLiteral("picture") << f.bytes << f.size << f.probe
+                                                    << f.colour << f.probe2 << f.colour2 << f.tolerance;
+        }
+        QTest::newRow("jpeg extension") << "photo.JPEG" << jpegFixture() << QSize(40, 30) << QPoint(20, 5)
+                                        << red << QPoint(20, 25) << green << 12;
+    }
+    void decodes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, probe);
+        QFETCH(QColor, colour);
+        QFETCH(QPoint, probe2);
+        QFETCH(QColor, colour2);
+        QFETCH(int, tolerance);
+        const QString path = write(QStringLiteral("decodes/%1/%2").arg(QTest::currentDataTag(), name), bytes);
+        const QImage image = loadPicture(path);
+        QCOMPARE(image.size(), size);
+        QVERIFY2(near(image.pixelColor(probe), colour, tolerance),
+                 qPrintable(image.pixelColor(probe).name(QColor::HexArgb)));
+        QVERIFY2(near(image.pixelColor(probe2), colour2, tolerance),
+                 qPrintable(image.pixelColor(probe2).name(QColor::HexArgb)));
+    }
+
+    // libwmf copies text strings into its SVG as they are: Windows-1252 bytes, '<' and '&'
+    // unescaped. Such a picture must still load, with its text drawn.
+    void wmfTextWithMarkupCharacters()
+    {
+        WmfWriter w;
+        w.record(0x0103, {8});
+        w.record(0x020C, {60, 80});
+        w.record(0x02FB, {-40, 0, 0, 0, 400, 0, 0, 0, 0, 0x5241, 0x4149, 0x004C}); // CREATEFONTINDIRECT, ARIAL
+        w.record(0x012D, {0});
+        w.record(0x0209, {0, 0}); // SETTEXTCOLOR black
+        const QByteArray text("A\xE9<&b");
+        QByteArray parameters;
+        put16(parameters, int(text.size()));
+        parameters.append(text).append('\0');
+        put16(parameters, 10); // y
+        put16(parameters, 5);  // x
+        w.rawRecord(0x0521, parameters); // TEXTOUT
+        const QString path = write(QStringLiteral("text.wmf"), w.placeable(0, 0, 80, 60, 96));
+        const QImage image = loadPicture(path);
+        QCOMPARE(image.size(), QSize(80, 60));
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 0;
+        QVERIFY2(inked > 10, "the text was not drawn");
+    }
+
+    void refusedAndMissing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // empty: the file is not created
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("png extension") << "pic.png" << written(twoBands(), "png") << "extension";
+        QTest::newRow("gif extension") << "pic.gif" << gifFixture() << "extension";
+        QTest::newRow("text extension") << "notes.txt" << QByteArray("BM") << "extension";
+        QTest::newRow("missing file") << "absent.bmp" << QByteArray() << "not found";
+        QTest::newRow("missing, no extension") << "absent" << QByteArray() << "not found";
+        QTest::newRow("png without extension") << "pngdata" << written(twoBands(), "png") << "not recognised";
+        QTest::newRow("empty file") << "empty.bmp" << QByteArray("", 0) << "empty";
+    }
+    void refusedAndMissing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString path = dir.filePath(QStringLiteral("refused/%1/%2").arg(QTest::currentDataTag(), name));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!bytes.isNull())
+            write(QStringLiteral("refused/%1/%2").arg(QTest::currentDataTag(), name), bytes);
+        QString error;
+        const QImage image = tryLoad(path, &error);
+        QVERIFY(image.isNull());
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    void folderIsNotAPicture()
+    {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.bmp")));
+        QString error;
+        QVERIFY(tryLoad(dir.filePath(QStringLiteral("folder.bmp")), &error).isNull());
+        QVERIFY2(error.contains(QLatin1String("not a picture file")), qPrintable(error));
+    }
+
+    void damaged_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+
+        QByteArray hugeBmp = bmpFixture();
+        set32(hugeBmp, 18, 100000);
+        set32(hugeBmp, 22, 100000);
+        QByteArray hugeIco = icoFixture();
+        set32(hugeIco, 6 + 12, 0x7FFFFFF0); // the directory entry's data offset
+        QByteArray hugeJpeg = jpegFixture();
+        const qsizetype sof = hugeJpeg.indexOf("\xFF\xC0");
+        hugeJpeg[sof + 5] = char(0xFF); // height 65 280 and width 65 280
+        hugeJpeg[sof + 7] = char(0xFF);
+        QByteArray hugeGif = gifFixture();
+        hugeGif[6] = hugeGif[7] = hugeGif[8] = hugeGif[9] = char(0xFF);
+        hugeGif[0x1E] = hugeGif[0x1F] = hugeGif[0x20] = hugeGif[0x21] = char(0xFF); // the image too
+
+        const QByteArray wmf = wmfPlaceableFixture();
+        QByteArray wmfHugeRecordTable = wmf;
+        set32(wmfHugeRecordTable, 22 + 12, 0x7FFFFFFF); // largest record, in words
+        QByteArray wmfHugeRecord = wmf;
+        set32(wmfHugeRecord, 22 + 18, 0x40000000); // first record's size
+        QByteArray wmfNoInch = wmf;
+        wmfNoInch[14] = wmfNoInch[15] = '\0';
+        QByteArray wmfNoSize = WmfWriter{}.placeable(10, 10, 10, 50, 96);
+        QByteArray wmfNothingDrawn = WmfWriter{}.plain();
+
+        const QByteArray emf = emfFixture();
+        QByteArray emfHugeRecord = emf;
+        set32(emfHugeRecord, 88 + 4, 0x7FFFFFF0);
+        QByteArray emfOddRecord = emf;
+        set32(emfOddRecord, 88 + 4, 6);
+        QByteArray emfTwoHeaders = emf;
+        emfTwoHeaders.insert(88, emf.left(88));
+        QByteArray emfNoEnd = emf.left(emf.size() - 20);
+
+        const struct {
+            const char *tag;
+            const char *name;
+            QByteArray bytes;
+        } rows[] = {
+            {"bmp truncated", "a.bmp", bmpFixture().left(40)},
+            {"bmp random", "a.bmp", "BM" + randomBytes(500, 1)},
+            {"bmp absurd size", "a.bmp", hugeBmp},
+            {"ico truncated", "a.ico", icoFixture().left(30)},
+            {"ico random", "a.ico", QByteArray("\0\0\1\0\1\0", 6) + randomBytes(500, 2)},
+            {"ico data far away", "a.ico", hugeIco},
+            {"jpeg truncated", "a.jpg", jpegFixture().left(20)},
+            {"jpeg random", "a.jpg", "\xFF\xD8\xFF" + randomBytes(500, 3)},
+            {"jpeg absurd size", "a.jpg", hugeJpeg},
+            {"gif truncated", "gif", gifFixture().left(13)},
+            {"gif random", "gif", "GIF89a" + randomBytes(500, 4)},
+            {"gif absurd size", "gif", hugeGif},
+            {"wmf truncated", "a.wmf", wmf.left(wmf.size() - 8)},
+            {"wmf header only", "a.wmf", wmf.left(30)},
+            {"wmf random", "a.wmf", randomBytes(500, 5)},
+            {"wmf random records", "a.wmf", wmf.left(40) + randomBytes(500, 6)},
+            {"wmf absurd largest record", "a.wmf", wmfHugeRecordTable},
+            {"wmf absurd record", "a.wmf", wmfHugeRecord},
+            {"wmf no units per inch", "a.wmf", wmfNoInch},
+            {"wmf empty frame", "a.wmf", wmfNoSize},
+            {"plain wmf drawing nothing", "a.wmf", wmfNothingDrawn},
+            {"emf truncated", "a.emf", emf.left(emf.size() / 2)},
+            {"emf without end record", "a.emf", emfNoEnd},
+            {"emf random", "a.emf", randomBytes(500, 7)},
+            {"emf random records", "a.emf", emf.left(88) + randomBytes(500, 8)},
+            {"emf absurd record", "a.emf", emfHugeRecord},
+            {"emf record size not in words", "a.emf", emfOddRecord},
+            {"emf second header", "a.emf", emfTwoHeaders},
+            {"random without extension", "noext", randomBytes(500, 9)},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.tag) << QString::fromLatin1(row.name) << row.bytes;
+    }
+    void damaged()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString path = write(QStringLiteral("damaged/%1/%2").arg(QTest::currentDataTag(), name), bytes);
+        QString error;
+        const QImage image = tryLoad(path, &error);
+        QVERIFY2(image.isNull(), "a damaged picture was accepted");
+        QVERIFY(!error.isEmpty());
+    }
+
+    // A metafile may declare any size; it is drawn no larger than the cap, proportions kept.
+    void hugeMetafilesAreScaledDown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        WmfWriter w;
+        w.filledRectangle(qRgb(255, 0, 0), -32000, -16000, 32000, 16000);
+        QTest::newRow("wmf") << "big.wmf" << w.placeable(-32768, -16384, 32767, 16383, 1) << QSize(4096, 2048);
+        EmfWriter e;
+        e.filledRectangle(qRgb(255, 0, 0), 0, 0, 100, 50);
+        QTest::newRow("emf") << "big.emf"
+                             << e.build(QRect(0, 0, 101, 51), QRect(QPoint(0, 0), QPoint(2000000000, 1000000000)))
+                             << QSize(4096, 2048);
+    }
+    void hugeMetafilesAreScaledDown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        const QImage image = loadPicture(write(name, bytes));
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2), QColor(255, 0, 0));
+    }
+
+    // Bytes changed at random in the records of good metafiles: each load gives a picture within
+    // the cap or a PictureError, and the program goes on (the sanitizer build watches our side).
+    void mutatedMetafiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("headerSize");
+        QTest::newRow("wmf") << "m.wmf" << wmfMappedFixture() << 22 + 18;
+        QTest::newRow("plain wmf") << "m.wmf" << wmfPlainFixture() << 18;
+        QTest::newRow("emf") << "m.emf" << emfFixture() << 88;
+    }
+    void mutatedMetafiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, headerSize);
+        QRandomGenerator random(42);
+        int pictures = 0;
+        int errors = 0;
+        for (int round = 0; round < 60; ++round) {
+            QByteArray mutated = bytes;
+            const int changes = 1 + random.bounded(4);
+            for (int i = 0; i < changes; ++i)
+                mutated[headerSize + random.bounded(int(mutated.size()) - headerSize)] = char(random.bounded(256));
+            const QString path = write(QStringLiteral("mutated/%1/%2/%3").arg(QTest::currentDataTag()).arg(round).arg(name), mutated);
+            QString error;
+            const QImage image = tryLoad(path, &error);
+            if (image.isNull()) {
+                QVERIFY(!error.isEmpty());
+                ++errors;
+            } else {
+                QVERIFY(image.width() <= MaxMetafileSide && image.height() <= MaxMetafileSide);
+                ++pictures;
+            }
+        }
+        qInfo("%d pictures, %d refused", pictures, errors);
+    }
+
+    void renderSize_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("natural") << 80.4 << 59.6 << QSize(80, 60);
+        QTest::newRow("below one pixel") << 0.2 << 10.0 << QSize(1, 10);
+        QTest::newRow("wide") << 1e9 << 1e6 << QSize(4096, 4);
+        QTest::newRow("tall") << 100.0 << 8192.0 << QSize(50, 4096);
+        QTest::newRow("zero") << 0.0 << 10.0 << QSize();
+        QTest::newRow("negative") << 10.0 << -3.0 << QSize();
+        QTest::newRow("infinite") << qInf() << 10.0 << QSize();
+        QTest::newRow("not a number") << qQNaN() << 10.0 << QSize();
+    }
+    void renderSize()
+    {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        QFETCH(QSize, size);
+        QCOMPARE(metafileRenderSize(width, height), size);
+    }
+
+    // The conversion child: whatever it does, the program gets bytes or a PictureError.
+    void childResults_data()
+    {
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<QString>("reason"); // empty: success expected
+        QTest::newRow("writes its result") << 0 << QString();
+        QTest::newRow("writes a large result") << 1 << QString();
+        QTest::newRow("fails with a reason") << 2 << "no such drawing";
+        QTest::newRow("crashes") << 3 << "";
+        QTest::newRow("aborts") << 4 << "";
+        QTest::newRow("loops") << 5 << "";
+        QTest::newRow("blocks") << 6 << "took too long";
+        QTest::newRow("allocates without end") << 7 << "";
+        QTest::newRow("writes too much") << 8 << "too large";
+        QTest::newRow("throws") << 9 << "";
+    }
+    void childResults()
+    {
+        QFETCH(int, behaviour);
+        QFETCH(QString, reason);
+        ChildLimits limits;
+        limits.cpuSeconds = 1;
+        limits.wallMilliseconds = 3000;
+        limits.extraMemoryBytes = qint64(256) << 20;
+        limits.outputBytes = qint64(4) << 20;
+        if (behaviour == 6)
+            limits.wallMilliseconds = 300;
+        const QByteArray large(3 << 20, 'x');
+        const auto work = [&](int fd) -> int {
+            switch (behaviour) {
+            case 0: return writeAll(fd, "<svg/>", 6) ? 0 : 1;
+            case 1: return writeAll(fd, large.constData(), size_t(large.size())) ? 0 : 1;
+            case 2: writeAll(fd, "no such drawing", 15); return 1;
+            case 3: std::raise(SIGSEGV); return 0;
+            case 4: std::abort();
+            case 5: for (volatile unsigned long i = 0;;) { const unsigned long next = i + 1; i = next; }
+            case 6: ::pause(); return 0;
+            case 7:
+                for (;;) {
+                    char *p = static_cast<char *>(std::malloc(16 << 20));
+                    if (!p)
+                        return 1; // refused by the limit: the child gives up, as a library would
+                    std::memset(p, 1, 16 << 20);
+                }
+            case 8: for (;;) if (!writeAll(fd, large.constData(), size_t(large.size()))) return 1;
+            default: throw std::runtime_error("thrown in the child");
+            }
+        };
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            const QByteArray output = runInChild(work, "test", limits);
+            QVERIFY2(reason.isNull(), "the child's failure was not noticed");
+            QCOMPARE(output, behaviour == 1 ? large : QByteArray("<svg/>"));
+        } catch (const PictureError &e) {
+            QVERIFY2(!reason.isNull(), e.what());
+            const QString text = QString::fromUtf8(e.what());
+            QVERIFY2(text.startsWith(QLatin1String("test: ")) && text.contains(reason), e.what());
+        }
+        QVERIFY(clock.elapsed() < 5000);
+    }
+
+    // Libraries that print do so into nothing: the program's own error output stays clean.
+    void childOutputIsSilenced()
+    {
+        QTemporaryFile capture;
+        QVERIFY(capture.open());
+        const int saved = ::dup(STDERR_FILENO);
+        ::dup2(capture.handle(), STDERR_FILENO);
+        const QByteArray output = runInChild([](int fd) {
+            writeAll(STDERR_FILENO, "noise\n", 6);
+            writeAll(STDOUT_FILENO, "noise\n", 6);
+            return writeAll(fd, "ok", 2) ? 0 : 1;
+        }, "test");
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        QCOMPARE(output, QByteArray("ok"));
+        QFile captured(capture.fileName());
+        QVERIFY(captured.open(QIODevice::ReadOnly));
+        QCOMPARE(captured.readAll(), QByteArray());
+    }
+
+    void resolvesNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected"); // relative to the quiz folder
+        QTest::newRow("as written") << "Images/Fig.BMP" << "Images/Fig.BMP";
+        QTest::newRow("backslash") << "Images\\Fig.BMP" << "Images/Fig.BMP";
+        QTest::newRow("folder and file in other case") << "images\\fig.bmp" << "Images/Fig.BMP";
+        QTest::newRow("exact match preferred") << "twins\\fig.bmp" << "twins/fig.bmp";
+        QTest::newRow("exact match preferred, capitals") << "twins\\FIG.BMP" << "twins/FIG.BMP";
+        QTest::newRow("exact match preferred inside a found folder") << "TWINS\\fig.bmp" << "twins/fig.bmp";
+        QTest::newRow("two levels") << "sub\\deep\\pic.JPG" << "Sub/Deep/Pic.jpg";
+        QTest::newRow("accented letters") << "ÉTÉ.bmp" << "été.bmp";
+        QTest::newRow("file at the top") << "TOP.bmp" << "top.bmp";
+        QTest::newRow("folder not found") << "missing\\fig.bmp" << "missing/fig.bmp";
+        QTest::newRow("file not found") << "images\\absent.bmp" << "images/absent.bmp";
+    }
+    void resolvesNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        const QString folder = dir.filePath(QStringLiteral("quiz")) + u'/';
+        for (const char *file : {"Images/Fig.BMP", "twins/fig.bmp", "twins/FIG.BMP", "Sub/Deep/Pic.jpg",
+                                 "été.bmp", "top.bmp"})
+            if (!QFile::exists(folder + QString::fromUtf8(file)))
+                write(QStringLiteral("quiz/") + QString::fromUtf8(file), bmpFixture());
+        QCOMPARE(resolvePictureName(folder, name), folder + expected);
+    }
+
+    void resolvedNameLoads()
+    {
+        const QString folder = dir.filePath(QStringLiteral("quiz2")) + u'/';
+        write(QStringLiteral("quiz2/Dessins/Carte.WMF"), wmfPlaceableFixture());
+        const QImage image = loadPicture(resolvePictureName(folder, QStringLiteral("dessins\\carte.wmf")));
+        QCOMPARE(image.size(), QSize(80, 60));
+    }
+};
+
+QTEST_MAIN(TestPictures)
+#include "TestPictures.moc"
