@@ -9,7 +9,5 @@ namespace platform::forms {
 // costs the start-up more than the pictures themselves. A name that cannot be read gives a
 // null image.
 QImage readPicture(const QString &name);
-// Its size, from its header alone.
-QSize readPictureSize(const QString &name);
 
 } // namespace platform::forms

@@ -9,44 +9,19 @@ namespace platform::forms {
 
 TImage::TImage(QWidget *parent) : QWidget(parent) {}
 
-namespace {
-// One layout for every picture: the shape routine reads its scan lines, painting blits it.
-QImage normalised(const QImage &image)
-{
-    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                   : image.convertToFormat(QImage::Format_RGB32);
-}
-} // namespace
-
 void TImage::setPicture(const QString &name)
 {
     pictureName_ = name;
-    if (name.isEmpty()) {
-        setImage(QImage());
-        return;
-    }
-    decoding_ = std::async(std::launch::async, [name] { return normalised(readPicture(name)); });
-    image_ = QImage();
-    size_ = readPictureSize(name);
-    fit();
-    update();
+    setImage(name.isEmpty() ? QImage() : readPicture(name));
 }
 
 void TImage::setImage(const QImage &image)
 {
-    if (decoding_.valid())
-        decoding_.get();
-    image_ = normalised(image);
-    size_ = image_.size();
+    // One layout for every picture: the shape routine reads its scan lines, painting blits it.
+    image_ = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                     : image.convertToFormat(QImage::Format_RGB32);
     fit();
     update();
-}
-
-const QImage &TImage::image() const
-{
-    if (decoding_.valid())
-        image_ = decoding_.get();
-    return image_;
 }
 
 void TImage::setAutoSize(bool on)
@@ -75,19 +50,19 @@ void TImage::setCenter(bool on)
 
 void TImage::fit()
 {
-    if (autoSize_ && !size_.isEmpty())
-        resize(size_);
+    if (autoSize_ && !image_.isNull())
+        resize(image_.size());
 }
 
 QRect TImage::pictureRect() const
 {
-    if (size_.isEmpty())
+    if (image_.isNull())
         return {};
-    QSize size = size_;
+    QSize size = image_.size();
     if (stretch_) {
-        size = proportional_ ? size_.scaled(this->size(), Qt::KeepAspectRatio) : this->size();
+        size = proportional_ ? image_.size().scaled(this->size(), Qt::KeepAspectRatio) : this->size();
     } else if (proportional_ && (size.width() > width() || size.height() > height())) {
-        size = size_.scaled(this->size(), Qt::KeepAspectRatio); // proportional shrinks only
+        size = image_.size().scaled(this->size(), Qt::KeepAspectRatio); // proportional shrinks only
     }
     QPoint at(0, 0);
     if (center_)
@@ -97,15 +72,14 @@ QRect TImage::pictureRect() const
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    const QImage &picture = image();
-    if (picture.isNull())
+    if (image_.isNull())
         return;
     QPainter p(this);
     const QRect r = pictureRect();
-    if (r.size() == picture.size())
-        p.drawImage(r.topLeft(), picture);
+    if (r.size() == image_.size())
+        p.drawImage(r.topLeft(), image_);
     else
-        p.drawImage(r, picture);
+        p.drawImage(r, image_);
 }
 
 void TImage::mousePressEvent(QMouseEvent *e)

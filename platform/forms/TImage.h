@@ -1,7 +1,6 @@
 #pragma once
 #include <QImage>
 #include <QWidget>
-#include <future>
 
 namespace platform::forms {
 
@@ -23,9 +22,7 @@ public:
     void setPicture(const QString &name);
 
     // The picture as a bitmap (32 bits per pixel), and its replacement by a loaded picture.
-    // A design picture is decoded on another thread while the window is being built; the
-    // first use waits for it.
-    const QImage &image() const;
+    const QImage &image() const { return image_; }
     void setImage(const QImage &image);
 
     bool autoSize() const { return autoSize_; }
@@ -52,9 +49,7 @@ private:
     void fit();
 
     QString pictureName_;
-    mutable std::future<QImage> decoding_;
-    mutable QImage image_;
-    QSize size_;
+    QImage image_;
     bool autoSize_ = false;
     bool stretch_ = false;
     bool proportional_ = false;
