@@ -1,10 +1,12 @@
 #include "platform/forms/TApplication.h"
 
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/Pictures.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QPixmap>
 
 namespace platform::forms {
 
@@ -12,7 +14,7 @@ TApplication::TApplication(const QString &iconName)
 {
     if (translator_.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator_);
-    QApplication::setWindowIcon(QIcon(iconName));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(readPicture(iconName))));
 }
 
 TApplication::~TApplication()

@@ -13,7 +13,6 @@ TDRLabel::TDRLabel(QWidget *parent) : TLabel(parent)
         lit_ = !lit_;
         update();
     });
-    fit();
 }
 
 void TDRLabel::setShadowColor(const QString &c)

@@ -1,5 +1,7 @@
 #include "platform/forms/TEzRgnBtn.h"
 
+#include "platform/forms/Pictures.h"
+
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +13,8 @@ TEzRgnBtn::TEzRgnBtn(QWidget *parent) : QWidget(parent) {}
 void TEzRgnBtn::setPicture(State s, const QString &name)
 {
     names_[s] = name;
-    pictures_[s] = name.isEmpty() ? QPixmap() : QPixmap(name);
+    pictures_[s] = QPixmap();
+    decoded_[s] = false;
     refresh();
 }
 
@@ -26,12 +29,20 @@ TEzRgnBtn::State TEzRgnBtn::state() const
     return Idle;
 }
 
+const QPixmap &TEzRgnBtn::picture(State s) const
+{
+    if (!decoded_[s]) {
+        decoded_[s] = true;
+        if (!names_[s].isEmpty())
+            pictures_[s] = QPixmap::fromImage(readPicture(names_[s]));
+    }
+    return pictures_[s];
+}
+
 const QPixmap &TEzRgnBtn::shown() const
 {
-    const State s = state();
-    if (!pictures_[s].isNull())
-        return pictures_[s];
-    return pictures_[Idle];
+    const QPixmap &p = picture(state());
+    return p.isNull() ? picture(Idle) : p;
 }
 
 void TEzRgnBtn::refresh()

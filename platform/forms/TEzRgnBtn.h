@@ -46,11 +46,14 @@ protected:
 
 private:
     void setPicture(State s, const QString &name);
+    const QPixmap &picture(State s) const;
     const QPixmap &shown() const;
     void refresh();
 
     QString names_[4];
-    QPixmap pictures_[4];
+    // Decoded when first shown: most buttons never show most of their pictures.
+    mutable QPixmap pictures_[4];
+    mutable bool decoded_[4] = {};
     bool hover_ = false;
     bool down_ = false;      // left button pressed on the button and not yet released
     bool downInside_ = false; // ... and the pointer is over it

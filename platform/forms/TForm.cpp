@@ -2,8 +2,11 @@
 
 #include "platform/forms/Binder.h"
 #include "platform/forms/TImageList.h"
+#include "platform/forms/TLabel.h"
 #include "platform/forms/TToolBar.h"
 
+#include <QApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QFont>
 #include <QVariant>
 
@@ -11,15 +14,35 @@ namespace platform::forms {
 
 namespace {
 
-void applyFontHeight(QWidget *w)
-{
-    const QVariant height = w->property("FontHeight");
-    if (!height.isValid())
-        return;
-    QFont f = w->font();
-    f.setPixelSize(height.toInt());
-    w->setFont(f);
-}
+// While the definition is read, each FontHeight is applied as soon as it is set: right after
+// the component's own font and before its children exist, so no font is ever set twice over a
+// whole tree of widgets.
+class FontHeights : public QObject {
+public:
+    FontHeights()
+    {
+        qApp->installEventFilter(this);
+        TLabel::holdFitting(true);
+    }
+    ~FontHeights() override
+    {
+        TLabel::holdFitting(false);
+        qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::DynamicPropertyChange && o->isWidgetType()
+            && static_cast<QDynamicPropertyChangeEvent *>(e)->propertyName() == "FontHeight") {
+            auto *w = static_cast<QWidget *>(o);
+            QFont f = w->font();
+            f.setPixelSize(w->property("FontHeight").toInt());
+            w->setFont(f);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -35,15 +58,17 @@ TForm::TForm(QWidget *parent) : QWidget(parent)
 
 void TForm::create(const std::function<void()> &setupUi)
 {
-    setupUi();
+    {
+        FontHeights fontHeights;
+        setupUi();
+    }
+    for (TLabel *label : findChildren<TLabel *>())
+        label->fitToText();
 
     if (property("BorderStyle").toString() == QLatin1String("bsNone"))
         setWindowFlag(Qt::FramelessWindowHint);
     if (property("Left").isValid() || property("Top").isValid())
         move(property("Left").toInt(), property("Top").toInt());
-    applyFontHeight(this);
-    for (QWidget *w : findChildren<QWidget *>())
-        applyFontHeight(w);
 
     for (TToolBar *bar : findChildren<TToolBar *>()) {
         if (bar->images().isEmpty())

@@ -16,7 +16,8 @@ namespace platform::forms {
 //
 // Definition settings read from dynamic properties of the .ui:
 //   on the form:        BorderStyle ("bsNone": no frame), Left and Top (screen place), OnCreate
-//   on any widget:      FontHeight (character height in pixels, applied to its font)
+//   on any widget:      FontHeight (character height in pixels, applied to its font; it comes
+//                       after the widget's font, as Designer writes dynamic properties last)
 //   on a TToolBar:      its `images` property names the TImageList member of the form
 //   on any component:   OnXxx event bindings (see Binder.h)
 class TForm : public QWidget {

@@ -1,5 +1,7 @@
 #include "platform/forms/TImage.h"
 
+#include "platform/forms/Pictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,7 +12,7 @@ TImage::TImage(QWidget *parent) : QWidget(parent) {}
 void TImage::setPicture(const QString &name)
 {
     pictureName_ = name;
-    setImage(name.isEmpty() ? QImage() : QImage(name));
+    setImage(name.isEmpty() ? QImage() : readPicture(name));
 }
 
 void TImage::setImage(const QImage &image)

@@ -8,9 +8,21 @@
 
 namespace platform::forms {
 
-TLabel::TLabel(QWidget *parent) : QWidget(parent)
+namespace {
+int fittingHeld = 0;
+}
+
+TLabel::TLabel(QWidget *parent) : QWidget(parent) {}
+
+void TLabel::holdFitting(bool hold)
 {
-    fit();
+    fittingHeld += hold ? 1 : -1;
+}
+
+void TLabel::fitToText()
+{
+    const QFontMetrics fm(font());
+    resize(QSize(fm.horizontalAdvance(text_), fm.height()) + extraSize());
 }
 
 void TLabel::setText(const QString &text)
@@ -54,8 +66,8 @@ QColor TLabel::currentTextColor() const
 
 void TLabel::fit()
 {
-    const QFontMetrics fm(font());
-    resize(QSize(fm.horizontalAdvance(text_), fm.height()) + extraSize());
+    if (!fittingHeld)
+        fitToText();
 }
 
 void TLabel::paintText(QPainter &p)

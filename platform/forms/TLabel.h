@@ -28,6 +28,11 @@ public:
     bool transparent() const { return transparent_; }
     void setTransparent(bool on);
 
+    // While a window is being built its labels wait for their final font before measuring their
+    // text (fitToText() then sizes each one).
+    static void holdFitting(bool hold);
+    void fitToText();
+
     // The label's own colour: its background when opaque.
     QColor ownColor() const;
     // The colour the text is drawn in right now.
