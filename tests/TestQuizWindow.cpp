@@ -3,6 +3,7 @@
 
 #include "platform/forms/Colors.h"
 #include "platform/forms/TDRLabel.h"
+#include "platform/forms/TGraphicControl.h"
 #include "platform/forms/TEzRgnBtn.h"
 #include "platform/forms/TImage.h"
 #include "platform/forms/TImageList.h"
@@ -434,7 +435,7 @@ private slots:
                 auto *w = qobject_cast<QWidget *>(o);
                 if (!w || w->isWindow())
                     continue;
-                const bool light = qobject_cast<TImage *>(w) || qobject_cast<TLabel *>(w);
+                const bool light = qobject_cast<TGraphicControl *>(w);
                 QVERIFY2(!(light && controlSeen), qPrintable(w->objectName() + " lies above a control"));
                 controlSeen = controlSeen || !light;
             }

@@ -2,12 +2,11 @@
 
 #include "platform/forms/Pictures.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace platform::forms {
 
-TImage::TImage(QWidget *parent) : QWidget(parent) {}
+TImage::TImage(QWidget *parent) : TGraphicControl(parent) {}
 
 void TImage::setPicture(const QString &name)
 {
@@ -80,21 +79,6 @@ void TImage::paintEvent(QPaintEvent *)
         p.drawImage(r.topLeft(), image_);
     else
         p.drawImage(r, image_);
-}
-
-void TImage::mousePressEvent(QMouseEvent *e)
-{
-    pressed_ = e->button() == Qt::LeftButton;
-    e->accept();
-}
-
-void TImage::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    e->accept();
-    if (click)
-        emit clicked();
 }
 
 } // namespace platform::forms

@@ -1,13 +1,13 @@
 #pragma once
+#include "platform/forms/TGraphicControl.h"
+
 #include <QImage>
-#include <QWidget>
 
 namespace platform::forms {
 
 // A picture on its parent's surface. It sizes itself to its picture (autoSize), or draws it
-// stretched to its own size, in proportion and centred when asked. Presses stay with it: a press
-// on a picture never reaches the controls beneath it.
-class TImage : public QWidget {
+// stretched to its own size, in proportion and centred when asked.
+class TImage : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture WRITE setPicture)
     Q_PROPERTY(bool autoSize READ autoSize WRITE setAutoSize)
@@ -37,13 +37,8 @@ public:
     // Where the picture is drawn inside the component.
     QRect pictureRect() const;
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     void fit();
@@ -54,7 +49,6 @@ private:
     bool stretch_ = false;
     bool proportional_ = false;
     bool center_ = false;
-    bool pressed_ = false;
 };
 
 } // namespace platform::forms

@@ -3,7 +3,6 @@
 #include "platform/forms/Colors.h"
 
 #include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace platform::forms {
@@ -12,7 +11,7 @@ namespace {
 int fittingHeld = 0;
 }
 
-TLabel::TLabel(QWidget *parent) : QWidget(parent) {}
+TLabel::TLabel(QWidget *parent) : TGraphicControl(parent) {}
 
 void TLabel::holdFitting(bool hold)
 {
@@ -89,22 +88,7 @@ void TLabel::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::FontChange)
         fit();
-    QWidget::changeEvent(e);
-}
-
-void TLabel::mousePressEvent(QMouseEvent *e)
-{
-    pressed_ = e->button() == Qt::LeftButton;
-    e->accept();
-}
-
-void TLabel::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    e->accept();
-    if (click)
-        emit clicked();
+    TGraphicControl::changeEvent(e);
 }
 
 } // namespace platform::forms

@@ -1,16 +1,16 @@
 #pragma once
+#include "platform/forms/TGraphicControl.h"
+
 #include <QColor>
-#include <QWidget>
 
 class QPainter;
 
 namespace platform::forms {
 
-// A label painted on its parent's surface. It sizes itself to its text, paints its own colour
-// behind the text unless transparent, and takes its clicks (they never reach what lies beneath).
-// Colours are names as colorFromName() takes them; an unset own colour is the parent's
-// background.
-class TLabel : public QWidget {
+// A label painted on its parent's surface. It sizes itself to its text and paints its own colour
+// behind the text unless transparent. Colours are names as colorFromName() takes them; an unset
+// own colour is the parent's background.
+class TLabel : public TGraphicControl {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText)
     Q_PROPERTY(QString fontColor READ fontColor WRITE setFontColor)
@@ -38,9 +38,6 @@ public:
     // The colour the text is drawn in right now.
     virtual QColor currentTextColor() const;
 
-signals:
-    void clicked();
-
 protected:
     // Extra room that the drawing needs beyond the text itself.
     virtual QSize extraSize() const { return {}; }
@@ -49,8 +46,6 @@ protected:
 
     void paintEvent(QPaintEvent *) override;
     void changeEvent(QEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
 
     static constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 
@@ -59,7 +54,6 @@ private:
     QString fontColor_ = QStringLiteral("clWindowText");
     QString color_;
     bool transparent_ = false;
-    bool pressed_ = false;
 };
 
 } // namespace platform::forms
