@@ -327,30 +327,28 @@ private slots:
     }
 
     // The pictures: their boxes, and the grabs drawn unscaled from the top-left, cut by the box.
-    // The pictures of a loaded quiz are not made yet; their boxes are empty.
     void pictures_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("page");
         QTest::addColumn<QRect>("box");
-        QTest::addColumn<QSize>("picture"); // invalid: none yet
+        QTest::addColumn<QSize>("picture");
         auto row = [](const char *name, int page, QRect box, QSize picture) {
             QTest::newRow(name) << QString::fromLatin1(name) << page << box << picture;
         };
-        const QSize none;
         row("Image1", 0, {448, 40, 81, 65}, {84, 61});
         row("Image2", 0, {24, 112, 585, 353}, {587, 362});
         row("Image3", 1, {352, 104, 329, 129}, {327, 127});
         row("Image4", 1, {120, 320, 385, 185}, {368, 176});
         row("Image5", 2, {56, 144, 569, 257}, {562, 252});
-        row("Image6", 3, {48, 184, 593, 369}, none);
-        row("Image7", 4, {48, 72, 593, 361}, none);
-        row("Image8", 5, {48, 64, 529, 361}, none);
-        row("Image9", 5, {64, 448, 481, 113}, none);
-        row("Image10", 6, {16, 88, 657, 409}, none);
-        row("Image11", 7, {16, 96, 657, 393}, none);
-        row("Image12", 8, {32, 112, 625, 369}, none);
-        row("Image13", 9, {16, 128, 657, 385}, none);
+        row("Image6", 3, {48, 184, 593, 369}, {586, 361});
+        row("Image7", 4, {48, 72, 593, 361}, {587, 361});
+        row("Image8", 5, {48, 64, 529, 361}, {523, 354});
+        row("Image9", 5, {64, 448, 481, 113}, {470, 115});
+        row("Image10", 6, {16, 88, 657, 409}, {657, 403});
+        row("Image11", 7, {16, 96, 657, 393}, {654, 387});
+        row("Image12", 8, {32, 112, 625, 369}, {618, 364});
+        row("Image13", 9, {16, 128, 657, 385}, {658, 386});
         row("Image14", 10, {200, 92, 81, 33}, {79, 35});
         row("Image15", 10, {136, 144, 337, 129}, {331, 124});
         row("Image16", 11, {168, 152, 329, 137}, {327, 135});
@@ -365,10 +363,6 @@ private slots:
         QCOMPARE(image->parentWidget(), notebook()->widget(page));
         QCOMPARE(image->geometry(), box);
         QVERIFY(!image->autoSize() && !image->stretch() && !image->proportional() && !image->center());
-        if (!picture.isValid()) {
-            QVERIFY(image->image().isNull());
-            return;
-        }
         QCOMPARE(image->image().size(), picture);
         QVERIFY(!image->image().hasAlphaChannel());
 

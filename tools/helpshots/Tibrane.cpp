@@ -1,6 +1,9 @@
 // The example quiz of the help pages.
 #include "Shots.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 namespace helpshots {
 
 using namespace Qt::StringLiterals;
@@ -15,8 +18,8 @@ QList<quizwriter::Question> tibrane()
     const Row rows[] = {
         {u"Quelles forces s'exercent sur un avion en vol ?", {u"La portance", u"La traînée", u"Le poids", u"La traction"},
          u"15", u"ET", u"Oui : portance, traînée, poids et traction.", u"Les quatre forces agissent ensemble."},
-        {u"La portance est perpendiculaire :", {u"au vent relatif", u"à l'horizon", u"au fuselage", u"au sol"},
-         u"1", u"ET", u"Oui : au vent relatif.", u"La portance est perpendiculaire au vent relatif."},
+        {u"Quelle figure montre un profil symétrique ?", {u"La figure A", u"La figure B", u"La figure C", u"La figure D"},
+         u"1", u"ET", u"Oui : la figure A.", u"Le profil symétrique est la figure A : l'extrados et l'intrados ont la même courbure."},
         {u"L'angle d'incidence est l'angle entre :", {u"la corde et le vent relatif", u"l'aile et le fuselage", u"l'horizon et le fuselage", u"la corde et l'horizon"},
          u"1", u"ET", u"Exact.", u"C'est l'angle entre la corde du profil et le vent relatif."},
         {u"Quand l'incidence augmente trop, l'aile :", {u"décroche", u"porte davantage", u"givre", u"vibre toujours"},
@@ -66,7 +69,46 @@ QList<quizwriter::Question> tibrane()
         q.texteMauvaiseReponse = QString::fromUtf16(r.wrong);
         questions << q;
     }
+    questions[1].nomImage = QStringLiteral("Profils.bmp");
     return questions;
+}
+
+QImage profils()
+{
+    // Taller than the question's picture panel, so that the panel shows its scroll bar.
+    const int w = 280, h = 160;
+    QImage image(w, 4 * h, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(20);
+    f.setBold(true);
+    p.setFont(f);
+    // Upper and lower curvature of each profile, as a fraction of the chord.
+    const struct {
+        char lettre;
+        double extrados, intrados;
+    } figures[] = {{'A', 0.12, -0.12}, {'B', 0.16, -0.04}, {'C', 0.03, -0.03}, {'D', 0.14, 0.06}};
+    for (int i = 0; i < 4; ++i) {
+        const QRectF cadre(8, i * h + 8, w - 16, h - 16);
+        p.setPen(QPen(QColor(0, 0, 128), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(cadre);
+        p.drawText(cadre.adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString(QLatin1Char(figures[i].lettre)));
+        const double x0 = cadre.left() + 30, corde = cadre.width() - 60, y0 = cadre.center().y() + 10;
+        QPainterPath profil(QPointF(x0, y0));
+        profil.cubicTo(x0, y0 - corde * figures[i].extrados * 1.6, x0 + corde * 0.3, y0 - corde * figures[i].extrados * 1.3,
+                       x0 + corde, y0);
+        profil.cubicTo(x0 + corde * 0.3, y0 - corde * figures[i].intrados * 1.3, x0, y0 - corde * figures[i].intrados * 1.6,
+                       x0, y0);
+        p.setPen(QPen(Qt::black, 2));
+        p.setBrush(QColor(200, 200, 200));
+        p.drawPath(profil);
+        p.setPen(QPen(QColor(128, 128, 128), 1, Qt::DashLine));
+        p.drawLine(QPointF(x0 - 10, y0), QPointF(x0 + corde + 10, y0));
+    }
+    return image;
 }
 
 } // namespace helpshots
