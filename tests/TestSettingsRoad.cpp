@@ -7,9 +7,7 @@
 #include "platform/forms/TLabel.h"
 #include "platform/forms/TNotebook.h"
 
-#include <QComboBox>
 #include <QPlainTextEdit>
-#include <QToolButton>
 
 using namespace loading;
 using namespace platform::forms;
@@ -17,82 +15,55 @@ using namespace platform::forms;
 class TestSettingsRoad : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<HomeFolder> home;
-    std::unique_ptr<Windows> windows;
-    std::unique_ptr<Journal> journal;
+    std::unique_ptr<Desk> desk;
 
-    TFormQCM &form() const { return *windows->quiz; }
-    template <class T = QWidget> T *q(const char *name) const { return component<T>(windows->quiz.get(), name); }
+    TFormQCM &form() const { return desk->form(); }
+    template <class T = QWidget> T *q(const char *name) const { return desk->q<T>(name); }
     TDRLabel *prompt() const { return q<TDRLabel>("DRLabel5"); }
-    QString quizPath(const QString &relative) const { return home->quizFolder() + QLatin1Char('/') + relative; }
 
     // What a user sees of the prompt: on screen and blinking.
     bool promptBlinks() const { return prompt()->isVisible() && prompt()->blink() == TDRLabel::blBlink; }
 
-    // A user's click at a point of the window: whatever lies on top there takes it.
-    void clickWindowAt(QPoint at)
-    {
-        QWidget *target = form().childAt(at);
-        QVERIFY(target);
-        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&form(), at));
-    }
-    // Clicks a shown component near its left end, checking that nothing lies over it there.
-    void clickShown(const char *name)
-    {
-        QWidget *w = q(name);
-        QVERIFY2(w->isVisible(), name);
-        const QPoint at = w->mapTo(&form(), QPoint(qMin(8, w->width() / 2), w->height() / 2));
-        QWidget *top = form().childAt(at);
-        QVERIFY2(top == w || w->isAncestorOf(top), name);
-        clickWindowAt(at);
-    }
+    void click(const char *name) { QVERIFY2(desk->click(name), name); }
     // The file toolbar's load (answered with `file`, a cancel when empty) or restart.
     void load(const QString &file)
     {
-        journal->answers = {file.isEmpty() ? cancel : file};
-        clickShown("EzRgnBtn7");
-        clickShown("ToolButton10");
-        QVERIFY(journal->answers.isEmpty());
+        desk->journal.answers = {file.isEmpty() ? cancel : file};
+        click("EzRgnBtn7");
+        click("ToolButton10");
+        QVERIFY(desk->journal.answers.isEmpty());
     }
     void restart()
     {
-        clickShown("EzRgnBtn7");
-        clickShown("ToolButton9");
+        click("EzRgnBtn7");
+        click("ToolButton9");
     }
     // Starts the quiz and gives the question that it asks first.
     QString firstQuestion()
     {
-        clickShown("EzRgnBtn2");
+        click("EzRgnBtn2");
         return q<QPlainTextEdit>("Memo1")->toPlainText();
     }
+    QList<int> order(int n) const { return QList<int>(form().Etat->Ordre.begin() + 1, form().Etat->Ordre.begin() + 1 + n); }
     // Clicks the prompt's left end, the part that the help opener leaves uncovered.
     void clickPrompt()
     {
         const QPoint leftEnd = prompt()->mapTo(&form(), QPoint(3, 8));
         QCOMPARE(form().childAt(leftEnd), prompt());
-        clickWindowAt(leftEnd);
+        desk->clickWindowAt(leftEnd);
     }
 
 private slots:
     void init()
     {
-        home = std::make_unique<HomeFolder>();
-        QVERIFY(QDir().mkdir(home->quizFolder()));
-        windows = std::make_unique<Windows>();
-        journal = std::make_unique<Journal>();
-        form().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        desk = std::make_unique<Desk>();
+        QVERIFY(desk->exposed());
     }
-    void cleanup()
-    {
-        journal.reset();
-        windows.reset();
-        home.reset();
-    }
+    void cleanup() { desk.reset(); }
 
     void roadFromALoad()
     {
-        const QString quiz = quizPath(QStringLiteral("Histoire/Rev/quiz.qcm"));
+        const QString quiz = desk->quizPath(QStringLiteral("Histoire/Rev/quiz.qcm"));
         writeQuiz(quiz, questions(5));
         QVERIFY(!prompt()->isVisible());
         QVERIFY(!q("EzRgnBtn8")->isVisible());
@@ -113,27 +84,25 @@ private slots:
         QVERIFY(q("EzRgnBtn8")->isVisible());
 
         // Exam page: the exam icon, then a restart asks in the generator's first random order.
-        clickShown("ToolButton5");
+        click("ToolButton5");
         QCOMPARE(q<TNotebook>("Notebook1")->activePage(), QStringLiteral("Examen"));
-        clickShown("EzRgnBtn10");
+        click("EzRgnBtn10");
         QVERIFY(q("Image5")->isVisible());
         restart();
-        QCOMPARE(QList<int>(form().Etat->Ordre.begin() + 1, form().Etat->Ordre.begin() + 6),
-                 QList<int>({5, 1, 3, 2, 4}));
+        QCOMPARE(order(5), QList<int>({5, 1, 3, 2, 4}));
         QCOMPARE(firstQuestion(), QStringLiteral("Question 5 ?"));
 
         // Exam, then training: the training validation takes the exam icon away again.
         for (const char *button : {"EzRgnBtn8", "ToolButton5", "EzRgnBtn10", "EzRgnBtn8", "ToolButton6", "EzRgnBtn13"})
-            clickShown(button);
+            click(button);
         QVERIFY(q("Image4")->isVisible());
         QVERIFY(q("Image5")->isHidden());
         restart();
-        QCOMPARE(QList<int>(form().Etat->Ordre.begin() + 1, form().Etat->Ordre.begin() + 6),
-                 QList<int>({1, 2, 3, 4, 5}));
+        QCOMPARE(order(5), QList<int>({1, 2, 3, 4, 5}));
         QCOMPARE(firstQuestion(), QStringLiteral("Question 1 ?"));
 
         // Another quiz of the same domain leaves the prompt away.
-        const QString other = quizPath(QStringLiteral("Histoire/Empire/autre.qcm"));
+        const QString other = desk->quizPath(QStringLiteral("Histoire/Empire/autre.qcm"));
         writeQuiz(other, questions(2));
         load(other);
         QCOMPARE(form().Etat->NbQuestions, 2);
@@ -171,7 +140,7 @@ private slots:
                 clickPrompt();
                 QVERIFY(this->prompt()->isHidden());
             } else {
-                const QString file = quizPath(step);
+                const QString file = desk->quizPath(step);
                 if (step.contains(QLatin1String("vide")))
                     quizwriter::ecrireFichier(file, {});
                 else
