@@ -1,6 +1,7 @@
 #include "quiz_player/QuizEngine.h"
 
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/FileRead.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,14 +23,12 @@ void Lecture_des_enregistrements(QuizState &q)
     if (!QFileInfo(q.FichierQCM).isFile() || !fichier.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return;
 
-    // One read of at most the store's capacity; the slots are written only once whole records
-    // are in hand, so a failed read leaves them as they were.
+    // Up to the store's capacity or the end of the file, every read checked. The slots are written
+    // only once the whole read has succeeded, so a failure partway leaves them as they were.
     constexpr qint64 taille = sizeof(TEnregistrementQCM);
     constexpr qint64 capacite = MaxQuestions * taille;
     const auto tampon = std::make_unique_for_overwrite<char[]>(capacite);
-    const qint64 lus = fichier.read(tampon.get(), capacite);
-    if (lus < 0)
-        throw platform::forms::EInOutError(fichier.errorString().toStdString());
+    const qint64 lus = platform::forms::ReadFully(fichier.handle(), tampon.get(), capacite);
     const int n = int(lus / taille);
     if (n == 0)
         throw platform::forms::EInOutError("Lecture au-delà de la fin de fichier");

@@ -12,8 +12,8 @@ namespace engine {
 // - a file that cannot be opened (missing, refused, not a regular file): Compteur = 1, nothing
 //   else changes, no message;
 // - no whole record: throws platform::forms::EInOutError("Lecture au-delà de la fin de fichier")
-//   with Compteur = 1 and everything else unchanged; another read failure throws it with the
-//   system's message.
+//   with Compteur = 1 and everything else unchanged; a failed read, at the first record or
+//   later, throws it with the system's message, likewise changing nothing but Compteur = 1.
 void Lecture_des_enregistrements(QuizState &q);
 
 // Recounts the questions (the leading records whose question is not empty), then fills

@@ -72,9 +72,12 @@ void TFormQCM::LectureFichier()
         const engine::CheminQCM chemin = engine::DecomposeChemin(Etat->FichierQCM);
         Etat->DossierQCM = chemin.DossierQCM;
         Etat->DossierDomaine = chemin.DossierDomaine;
-        // Written by the program, so the box's change binding does not fire.
-        if (ui->ComboBox1->currentText() != chemin.Domaine)
+        // The box does not notify a text set by the program; a new domain raises its change
+        // event here, which brings up the "Paramétrer" prompt.
+        if (ui->ComboBox1->currentText() != chemin.Domaine) {
             ui->ComboBox1->setEditText(chemin.Domaine);
+            ComboBox1Change();
+        }
         Etat->NomFichierQCM = chemin.NomFichierQCM;
         ui->DRLabel12->setText(chemin.Titre);
     }

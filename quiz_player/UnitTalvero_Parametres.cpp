@@ -26,8 +26,8 @@ void TFormQCM::DRLabel5Click()
     ui->EzRgnBtn8->show();
 }
 
-// Raised only by the user's edit or list choice in the domain box, never by the load writing the
-// quiz's domain into it.
+// Raised by the user's edit or list choice in the domain box, and by a load that writes another
+// domain into it.
 void TFormQCM::ComboBox1Change()
 {
     if (!ui->ComboBox1->currentText().isEmpty())

@@ -10,6 +10,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/TOpenDialog.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTemporaryDir>
@@ -144,6 +145,42 @@ struct Windows {
     {
         notice.reset();
         quiz.reset();
+    }
+};
+
+// What a test of the file toolbar starts from: a home with its quiz folder, the windows with the
+// quiz window shown, and the journal.
+struct Desk {
+    HomeFolder home;
+    Windows windows;
+    Journal journal;
+
+    Desk()
+    {
+        QDir().mkdir(home.quizFolder());
+        windows.quiz->show();
+    }
+    bool exposed() { return QTest::qWaitForWindowExposed(windows.quiz.get()); }
+    TFormQCM &form() const { return *windows.quiz; }
+    template <class T = QWidget> T *q(const char *name) const { return component<T>(windows.quiz.get(), name); }
+    QString quizPath(const QString &relative) const { return home.quizFolder() + QLatin1Char('/') + relative; }
+
+    // A user's click at a point of the quiz window: whatever lies on top there takes it.
+    void clickWindowAt(QPoint at)
+    {
+        QWidget *target = form().childAt(at);
+        QTest::mouseClick(target ? target : &form(), Qt::LeftButton, {}, target ? target->mapFrom(&form(), at) : at);
+    }
+    // Clicks a shown component near its left end; false when it is hidden or covered there.
+    bool click(const char *name)
+    {
+        QWidget *w = q(name);
+        const QPoint at = w->mapTo(&form(), QPoint(qMin(8, w->width() / 2), w->height() / 2));
+        QWidget *top = form().childAt(at);
+        if (!w->isVisible() || !(top == w || w->isAncestorOf(top)))
+            return false;
+        clickWindowAt(at);
+        return true;
     }
 };
 

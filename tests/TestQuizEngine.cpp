@@ -1,3 +1,4 @@
+#include "FailingReads.h"
 #include "platform/forms/Dialogs.h"
 #include "quiz_player/QuizEngine.h"
 #include "tools/quizwriter/QuizWriter.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace engine;
@@ -244,6 +246,64 @@ private slots:
             QCOMPARE(q->NbQuestions, 10);
             QCOMPARE(q->Compteur, 0);
         }
+    }
+
+    // A read that fails, at the first record or partway, is reported with the system's message
+    // and changes nothing but Compteur; reads that come in pieces or are interrupted are whole.
+    void readFailures_data()
+    {
+        QTest::addColumn<QString>("file"); // empty: a file of ten records
+        QTest::addColumn<qint64>("failAt"); // bytes read before the failure, -1: none
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("piece");
+        QTest::addColumn<bool>("interruptFirst");
+        QTest::addColumn<int>("read"); // records read; -1: the read fails with `error`
+        constexpr qint64 r = sizeof(TEnregistrementQCM);
+        QTest::newRow("refused by the system") << "/proc/self/mem" << qint64(-1) << EIO << 4096 << false << -1;
+        QTest::newRow("fails at the first read") << "" << qint64(0) << EIO << 4096 << false << -1;
+        QTest::newRow("fails after two records") << "" << 2 * r << EIO << int(r) << false << -1;
+        QTest::newRow("fails inside the third record") << "" << 2 * r + 700 << EIO << 4096 << false << -1;
+        QTest::newRow("fails on the last byte") << "" << 10 * r - 1 << ENXIO << 4096 << false << -1;
+        QTest::newRow("fails at the end of the file") << "" << 10 * r << EIO << 4096 << false << -1;
+        QTest::newRow("in small pieces") << "" << qint64(-1) << 0 << 1000 << false << 10;
+        QTest::newRow("interrupted first read") << "" << qint64(-1) << 0 << 4096 << true << 10;
+    }
+    void readFailures()
+    {
+        QFETCH(QString, file);
+        QFETCH(qint64, failAt);
+        QFETCH(int, error);
+        QFETCH(int, piece);
+        QFETCH(bool, interruptFirst);
+        QFETCH(int, read);
+        charger(fichier(QStringLiteral("avant.qcm"), quizwriter::fichierQCM(questionsDeTextes({"a", "b", "c"}))), true);
+        const auto avant = std::make_unique<QuizState>(*q);
+        q->FichierQCM = file.isEmpty() ? fichier(QStringLiteral("dix.qcm"), quizwriter::fichierQCM(questionsNumerotees(10)))
+                                       : file;
+
+        std::optional<FailingReads> reads;
+        if (file.isEmpty())
+            reads.emplace(failAt, error, size_t(piece), interruptFirst);
+        QString message;
+        try {
+            Lecture_des_enregistrements(*q);
+        } catch (const platform::forms::EInOutError &e) {
+            message = QString::fromUtf8(e.what());
+        }
+        QVERIFY(boites.isEmpty());
+        if (read < 0) {
+            QCOMPARE(message, QString::fromLocal8Bit(std::strerror(error)));
+            QCOMPARE(q->Compteur, 1);
+            QCOMPARE(q->NbQuestions, 3);
+            QCOMPARE(q->Ordre, avant->Ordre);
+            QVERIFY(memesEnregistrements(*q, *avant));
+        } else {
+            QCOMPARE(message, QString());
+            QCOMPARE(q->NbQuestions, read);
+            QCOMPARE(TexteClair(q->Enregistrements[size_t(read)].Question), "Question " + QByteArray::number(read));
+        }
+        if (reads)
+            QVERIFY(reads->calls > 0); // the reader went through the seam
     }
 
     void emptyNameShowsTheMessage_data()

@@ -413,7 +413,7 @@ private slots:
     }
 
     // The domain box's change event, raised as the platform raises it: on the user's typing or
-    // list choice, not when the program writes the text (as a load does).
+    // list choice, not when the program writes the text (a load raises it itself).
     void domainBoxChange_data()
     {
         QTest::addColumn<QString>("how");

@@ -28,6 +28,17 @@ extern "C" void errorExit(j_common_ptr cinfo)
 
 extern "C" void outputMessage(j_common_ptr) {} // warnings are not printed
 
+// Each ink takes its share of the light that black leaves: red = (1 - cyan) * (1 - black), and so on.
+void cmykToRgb(const unsigned char *cmyk, QRgb *line, JDIMENSION width, bool inverted)
+{
+    const unsigned flip = inverted ? 0 : 255;
+    const auto light = [](unsigned a, unsigned b) { return int((a * b + 127) / 255); };
+    for (JDIMENSION x = 0; x < width; ++x, cmyk += 4) {
+        const unsigned k = cmyk[3] ^ flip;
+        line[x] = qRgb(light(cmyk[0] ^ flip, k), light(cmyk[1] ^ flip, k), light(cmyk[2] ^ flip, k));
+    }
+}
+
 // Plain C-style decode: no object with a destructor lives between setjmp and longjmp.
 // Returns false with `message` filled on failure; `out` receives RGB32 pixels.
 bool decode(const unsigned char *bytes, unsigned long size, QImage *out, char *message)
@@ -50,12 +61,17 @@ bool decode(const unsigned char *bytes, unsigned long size, QImage *out, char *m
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, bytes, size);
     jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
+    // Pictures saved for print hold four components, CMYK or YCCK: libjpeg hands out CMYK for both,
+    // and the files that carry Adobe's marker store it inverted (255 = no ink).
+    const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    const bool inverted = cmyk && cinfo.saw_Adobe_marker;
+    const int components = cmyk ? 4 : 3;
+    cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&cinfo);
 
     const JDIMENSION width = cinfo.output_width;
     const JDIMENSION height = cinfo.output_height;
-    if (width == 0 || height == 0 || cinfo.output_components != 3
+    if (width == 0 || height == 0 || cinfo.output_components != components
         || quint64(width) * height > 50'000'000ull) {
         std::strncpy(message, "unsupported picture size or colour format", JMSG_LENGTH_MAX);
         jpeg_destroy_decompress(&cinfo);
@@ -67,14 +83,17 @@ bool decode(const unsigned char *bytes, unsigned long size, QImage *out, char *m
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
-    row = new unsigned char[size_t(width) * 3];
+    row = new unsigned char[size_t(width) * size_t(components)];
     while (cinfo.output_scanline < height) {
         JSAMPROW rows[1] = {row};
         const int y = int(cinfo.output_scanline);
         jpeg_read_scanlines(&cinfo, rows, 1);
         auto *line = reinterpret_cast<QRgb *>(out->scanLine(y));
-        for (JDIMENSION x = 0; x < width; ++x)
-            line[x] = qRgb(row[3 * x], row[3 * x + 1], row[3 * x + 2]);
+        if (cmyk)
+            cmykToRgb(row, line, width, inverted);
+        else
+            for (JDIMENSION x = 0; x < width; ++x)
+                line[x] = qRgb(row[3 * x], row[3 * x + 1], row[3 * x + 2]);
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
