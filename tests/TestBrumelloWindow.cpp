@@ -427,6 +427,29 @@ private slots:
         QCOMPARE(form->GLSphere1->absolutePosition(), BallCentre);
     }
 
+    // The keyboard presses a focused button as a click does; in an edit box Return does nothing.
+    void keysOnAFocusedControl_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("turns");
+        QTest::newRow("Return on BitBtn1") << "BitBtn1" << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter of the keypad on BitBtn1") << "BitBtn1" << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space on BitBtn1") << "BitBtn1" << int(Qt::Key_Space) << true;
+        QTest::newRow("Return in Edit1") << "Edit1" << int(Qt::Key_Return) << false;
+    }
+    void keysOnAFocusedControl()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(bool, turns);
+        // the key goes to the control as to the one with the focus
+        QTest::keyClick(component<QWidget>(control.toLatin1().constData()), Qt::Key(key));
+        const Orientation expected = turns ? turned(Orientation(), -1) : Orientation();
+        QVERIFY2(near(form->GLSphere1->Direction(), expected.direction, 1e-6), qPrintable(text(form->GLSphere1->Direction())));
+        QVERIFY2(near(form->GLSphere1->Up(), expected.up, 1e-6), qPrintable(text(form->GLSphere1->Up())));
+    }
+
     void oppositeButtonsUndo_data()
     {
         QTest::addColumn<QString>("first");

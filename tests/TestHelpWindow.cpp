@@ -234,8 +234,9 @@ private slots:
         row("Label7", 0, {24, 480}, 13, navy, {"Pas de QCM"});
         row("Label5", 0, {24, 496}, 13, navy, {"Titre du QCM :", "?"});
         row("Label6", 0, {24, 528}, 13, navy);
-        row("Label11", 1, {16, 56}, 13, navy, {"QCM"});
-        row("Label12", 1, {16, 72}, 13, navy);
+        // where the quizzes are on this system: in the home folder, no drive
+        row("Label11", 1, {16, 56}, 13, navy, {"dossier QCM", "dossier personnel"});
+        row("Label12", 1, {16, 72}, 13, navy, {"/home/eleve/QCM"});
         row("Label13", 1, {16, 112}, 13, navy);
         row("Label14", 1, {16, 128}, 13, navy, {"Fichier"});
         row("Label15", 1, {16, 152}, 11, navy);

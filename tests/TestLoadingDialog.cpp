@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -28,6 +29,8 @@ struct Seen {
     bool modal = false;
     QString title;
     QString filterShown;
+    QStringList typeList; // the entries of the type list
+    QStringList listed;   // the patterns of the files that the dialog lists
 };
 
 } // namespace
@@ -65,7 +68,11 @@ class TestLoadingDialog : public QObject {
             seen.sizeGrip = dialog->isSizeGripEnabled();
             seen.modal = dialog->isModal() && QApplication::activeModalWidget() == dialog;
             seen.title = dialog->windowTitle();
-            seen.filterShown = component<QComboBox>(dialog, "fileTypeCombo")->currentText();
+            auto *types = component<QComboBox>(dialog, "fileTypeCombo");
+            seen.filterShown = types->currentText();
+            for (int i = 0; i < types->count(); ++i)
+                seen.typeList << types->itemText(i);
+            seen.listed = dialog->findChild<QFileSystemModel *>()->nameFilters();
             dialog->grab().save(QStringLiteral(PROJECT_BINARY_DIR "/open_dialog.png"));
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             act(dialog);
@@ -143,7 +150,9 @@ private slots:
         QCOMPARE(first.directory, home->quizFolder());
         QCOMPARE(first.nameBox, QString());
         QCOMPARE(first.filters, QStringList{"qcm (*.qcm)"});
-        QCOMPARE(first.filterShown, QStringLiteral("qcm (*.qcm)"));
+        QCOMPARE(first.filterShown, QStringLiteral("qcm"));
+        QCOMPARE(first.typeList, QStringList{"qcm"});
+        QCOMPARE(first.listed, QStringList{"*.qcm"});
         QCOMPARE(first.mode, QFileDialog::AnyFile);
         QVERIFY(!first.native);
         QVERIFY(first.sizeGrip);

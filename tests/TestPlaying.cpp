@@ -505,6 +505,84 @@ private slots:
         QVERIFY(memo("Memo7").startsWith(QStringLiteral("Résultats du QCM : Quiz1")));
     }
 
+    // Run to its end twice: each end offers the report, and the second report follows the second
+    // summary, not the first run's texts.
+    void quizRunToItsEndTwice()
+    {
+        const QString chemin = ecrireQuiz(questions(3));
+        pret(chemin);
+        jouer({1});
+        QCOMPARE(boutons(), QStringList{"EzRgnBtn15"});
+        clic("EzRgnBtn15");
+        QCOMPARE(boutons(), QStringList{});
+        QVERIFY(memo("Memo7").contains(QStringLiteral("Question N° 1")));
+
+        pret(chemin);
+        jouer({2, 3});
+        QCOMPARE(texte("DRLabel1"), QStringLiteral("QCM terminé !"));
+        QCOMPARE(boutons(), QStringList{"EzRgnBtn15"});
+        const QString resume = memo("Memo7");
+        QVERIFY2(resume.contains(QStringLiteral("correctement à 2 questions.")), qPrintable(resume));
+        QVERIFY2(!resume.contains(QStringLiteral("Correction des questions")), qPrintable(resume));
+
+        clic("EzRgnBtn15");
+        QCOMPARE(boutons(), QStringList{});
+        const QString tout = memo("Memo7");
+        QVERIFY(tout.startsWith(resume + '\n' + kSep + "\nCorrection des questions \n"));
+        const QString rapport = tout.mid(resume.size());
+        QCOMPARE(rapport.count(QStringLiteral("Correction des questions")), 1);
+        QVERIFY(!rapport.contains(QStringLiteral("Question N° 1\n")));
+        QVERIFY(rapport.contains(QStringLiteral("Question N° 2\n")));
+        QVERIFY(rapport.contains(QStringLiteral("Question N° 3\n")));
+    }
+
+    // The next question never turns the notebook: a settings page opened during a question stays.
+    void nextQuestionLeavesASettingsPage_data()
+    {
+        QTest::addColumn<QString>("ouvre");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Examen") << "ToolButton5" << 0;
+        QTest::newRow("Entrainement") << "ToolButton6" << 1;
+    }
+    void nextQuestionLeavesASettingsPage()
+    {
+        QFETCH(QString, ouvre);
+        QFETCH(int, page);
+        pret(ecrireQuiz(questions(3)));
+        clic("EzRgnBtn2");
+        repondre(true);
+        QVERIFY(QMetaObject::invokeMethod(f.get(), QString(ouvre + "Click").toLatin1()));
+        QCOMPARE(w<TNotebook>("Notebook1")->pageIndex(), page);
+        clic("EzRgnBtn3");
+        QCOMPARE(texte("DRLabel1"), QStringLiteral("Question 2/3"));
+        QCOMPARE(memo("Memo1"), QStringLiteral("Question 2"));
+        QCOMPARE(w<TNotebook>("Notebook1")->pageIndex(), page);
+    }
+
+    // The feedback window, dragged away and closed, comes back where it was left.
+    void feedbackComesBackWhereItWasLeft()
+    {
+        pret(ecrireQuiz(questions(3)));
+        clic("EzRgnBtn2");
+        clic("EzRgnBtn5");
+        QVERIFY(QTest::qWaitForWindowExposed(retour.get()));
+        const QPoint place = retour->pos();
+        QCOMPARE(place, QPoint(1, 180));
+        QWidget *image = retour->findChild<QWidget *>(QStringLiteral("Image1"));
+        const QPoint prise(200, 10), pas(150, 60);
+        QTest::mousePress(image, Qt::LeftButton, {}, prise);
+        QTest::mouseMove(image, prise + pas);
+        QTest::mouseRelease(image, Qt::LeftButton, {}, prise + pas);
+        QTRY_COMPARE(retour->pos(), place + pas);
+        QTest::mouseClick(retour->findChild<QWidget *>(QStringLiteral("EzRgnBtn1")), Qt::LeftButton);
+        QVERIFY(!retour->isVisible());
+
+        clic("EzRgnBtn3");
+        clic("EzRgnBtn5");
+        QVERIFY(retour->isVisible());
+        QCOMPARE(retour->pos(), place + pas);
+    }
+
     // The next-question button left shown in the ready state starts at question 1; the start
     // button, still shown, then moves on without a correction.
     void nextQuestionInTheReadyState()

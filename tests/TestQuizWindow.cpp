@@ -109,7 +109,7 @@ private slots:
         row("DRLabel15", {272, 64, 0, 0}, true, "TARNIS", sans, 16, true);
         row("DRLabel16", {272, 85, 0, 0}, true, "Morvelle", sans, 11, true);
         row("DRLabel17", {272, 96, 0, 0}, true, "de BASTIRE", sans, 11, true);
-        row("Label10", {144, 64, 0, 0}, false, "HH:mm :SS", sans, 11, false);
+        row("Label10", {142, 64, 0, 0}, false, "HH:mm :SS", sans, 11, false);
         row("Label9", {144, 74, 0, 0}, false, "00:00:00", sans, 13, true);
         row("DRLabel6", {104, 474, 0, 0}, true, "Résultat :", sans, 16, true);
         row("DRLabel7", {192, 474, 0, 0}, true, "0/0", sans, 16, true);
@@ -124,9 +124,9 @@ private slots:
         row("EzRgnBtn5", {560, 488, 89, 30}, false);
         row("EzRgnBtn3", {632, 488, 53, 30}, false);
         row("EzRgnBtn2", {704, 488, 89, 30}, false);
-        row("ToolBar1", {112, 68, 89, 33}, false);
-        row("ToolBar2", {112, 68, 89, 33}, false);
-        row("ToolBar3", {112, 68, 89, 33}, false);
+        row("ToolBar1", {112, 64, 89, 33}, false);
+        row("ToolBar2", {112, 64, 89, 33}, false);
+        row("ToolBar3", {112, 64, 89, 33}, false);
         row("ToolButton9", {0, 2, 23, 25}, true);
         row("ToolButton12", {46, 2, 19, 25}, true);
         row("ToolButton4", {65, 2, 23, 25}, true);
@@ -240,6 +240,36 @@ private slots:
         QCOMPARE(openToolBar(), to);
     }
 
+    // An open bar covers the clock icon, the legend and the elapsed time: the window looks the
+    // same with them shown or hidden.
+    void openToolBarCoversTheStopwatch_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::newRow("file") << "EzRgnBtn7";
+        QTest::newRow("settings") << "EzRgnBtn8";
+        QTest::newRow("help") << "EzRgnBtn9";
+    }
+    void openToolBarCoversTheStopwatch()
+    {
+        QFETCH(QString, opener);
+        c("EzRgnBtn8")->show();
+        showAndWait();
+        QTest::mouseClick(c(opener.toLatin1()), Qt::LeftButton);
+        const QList<QWidget *> stopwatch{c("Image3"), c("Label10"), c("Label9")};
+        QRect around;
+        for (QWidget *w : stopwatch)
+            around |= w->geometry();
+        around.adjust(-4, -4, 4, 4);
+        const QImage without = form->grab(around).toImage();
+        for (QWidget *w : stopwatch)
+            w->show();
+        const QImage with = form->grab(around).toImage();
+        QVERIFY2(with == without, "the stopwatch shows beside the open bar");
+        // and what the bar covers is shown when it closes
+        form->ToolButton13Click();
+        QVERIFY(form->grab(around).toImage() != without);
+    }
+
     void elapsedTimeDisplay()
     {
         ManualClock clock;
@@ -325,7 +355,10 @@ private slots:
         title->setText(QStringLiteral("Histoire de la Révolution"));
         QVERIFY(title->width() > before.width() * 5);
         const QFontMetrics fm(title->font());
-        QCOMPARE(title->size(), QSize(fm.horizontalAdvance(title->text()) + 1, fm.height() + 1)); // and its shadow
+        // the text and its shadow, with the room that the font's ink takes beyond its rounded metrics
+        const QSize text(fm.horizontalAdvance(title->text()) + 1, fm.height() + 1);
+        QVERIFY2(title->width() >= text.width() && title->width() <= text.width() + 3, qPrintable(QString::number(title->width())));
+        QVERIFY2(title->height() >= text.height() && title->height() <= text.height() + 3, qPrintable(QString::number(title->height())));
     }
 
     void coloursHintsAndCursors_data()

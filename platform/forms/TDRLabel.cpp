@@ -81,7 +81,7 @@ void TDRLabel::paintText(QPainter &p)
 {
     if (ctl3D_ && deep_ > 0) {
         p.setPen(colorFromName(shadowColor_));
-        p.drawText(rect().translated(deep_, deep_), textFlags, text());
+        p.drawText(textOrigin() + QPoint(deep_, deep_), text());
     }
     TLabel::paintText(p);
 }

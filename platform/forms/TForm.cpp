@@ -6,8 +6,13 @@
 #include "platform/forms/TToolBar.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDynamicPropertyChangeEvent>
 #include <QFont>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVariant>
 
 namespace platform::forms {
@@ -44,6 +49,37 @@ protected:
     }
 };
 
+// Radio buttons and check boxes start their text where the original platform does, after a
+// 13-pixel box and 4 pixels of space: their captions were laid out for that room.
+class CaptionedButtonStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return 4;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+QStyle *captionedButtonStyle()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new CaptionedButtonStyle;
+        style->setParent(qApp); // goes with the application
+    }
+    return style;
+}
+
 } // namespace
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
@@ -64,6 +100,13 @@ void TForm::create(const std::function<void()> &setupUi)
     }
     for (TLabel *label : findChildren<TLabel *>())
         label->fitToText();
+    for (QRadioButton *button : findChildren<QRadioButton *>())
+        button->setStyle(captionedButtonStyle());
+    for (QCheckBox *button : findChildren<QCheckBox *>())
+        button->setStyle(captionedButtonStyle());
+    // A focused button answers Return as well as Space, as the original platform's buttons do.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
 
     if (property("BorderStyle").toString() == QLatin1String("bsNone"))
         setWindowFlag(Qt::FramelessWindowHint);

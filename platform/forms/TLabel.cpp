@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform::forms {
 
 namespace {
@@ -18,10 +21,30 @@ void TLabel::holdFitting(bool hold)
     fittingHeld += hold ? 1 : -1;
 }
 
+// The substitutes of the definitions' fonts draw beyond their rounded metrics: accents above the
+// ascent, descenders below the descent, a column past the advance. Their unrounded ink counts.
+namespace {
+QRect inkRoom(const QFont &font, const QString &text)
+{
+    const QFontMetricsF fm(font);
+    const QRectF ink = fm.boundingRect(text);
+    const qreal top = std::min(-fm.ascent(), ink.top()), bottom = std::max(fm.descent(), ink.bottom());
+    const qreal left = std::min<qreal>(0, ink.left()), right = std::max(fm.horizontalAdvance(text), ink.right());
+    // anti-aliasing inks the pixel that a fractional edge falls into
+    const QPoint topLeft(int(std::floor(left)), int(std::floor(top)));
+    const QPoint bottomRight(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1);
+    return QRect(topLeft, bottomRight - QPoint(1, 1));
+}
+} // namespace
+
+QPoint TLabel::textOrigin() const
+{
+    return -inkRoom(font(), text_).topLeft();
+}
+
 void TLabel::fitToText()
 {
-    const QFontMetrics fm(font());
-    resize(QSize(fm.horizontalAdvance(text_), fm.height()) + extraSize());
+    resize(inkRoom(font(), text_).size() + extraSize());
 }
 
 void TLabel::setText(const QString &text)
@@ -72,7 +95,7 @@ void TLabel::fit()
 void TLabel::paintText(QPainter &p)
 {
     p.setPen(currentTextColor());
-    p.drawText(rect(), textFlags, text_);
+    p.drawText(textOrigin(), text_);
 }
 
 void TLabel::paintEvent(QPaintEvent *)

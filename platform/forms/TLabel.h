@@ -33,6 +33,10 @@ public:
     static void holdFitting(bool hold);
     void fitToText();
 
+    // Where the text's baseline starts. The label is sized so that everything drawn from there,
+    // accents, descenders and the edges that anti-aliasing adds, lies inside it.
+    QPoint textOrigin() const;
+
     // The label's own colour: its background when opaque.
     QColor ownColor() const;
     // The colour the text is drawn in right now.
@@ -46,8 +50,6 @@ protected:
 
     void paintEvent(QPaintEvent *) override;
     void changeEvent(QEvent *e) override;
-
-    static constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 
 private:
     QString text_;

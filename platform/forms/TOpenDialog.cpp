@@ -33,6 +33,8 @@ bool TOpenDialog::Execute()
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile); // a typed name need not exist
     dialog.setNameFilters(nameFiltersFromFilter(filter_));
+    // The type list shows each entry's description alone ("qcm"), as the filter words it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setDirectory(initialDir_);
     // A full name takes the dialog to its own folder, with the name in the name box.
     if (!fileName_.isEmpty())

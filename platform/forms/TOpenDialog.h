@@ -26,7 +26,8 @@ public:
     Options options() const { return options_; }
     void setOptions(Options o) { options_ = o; }
 
-    // Shows the toolkit's own (non-native) dialog, modal over the window that owns this one.
+    // Shows the toolkit's own (non-native) dialog, modal over the window that owns this one; its
+    // type list names each entry by its description only.
     // It accepts a typed name of a file that does not exist and adds no extension. The first
     // time it opens in the initial folder; once a name has been chosen it opens on that name
     // again, in its folder. Confirmed: fileName() becomes the chosen name and the result is true.

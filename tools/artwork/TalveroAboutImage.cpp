@@ -1,4 +1,4 @@
-// Pictures of Talvero's about box (an aircraft and the program's name embossed in grey) and of the
+// Pictures of Talvero's about box (an aircraft and its maker's name embossed in grey) and of the
 // image window (a teal folder frame with a white panel, and its close button).
 #include "Artwork.h"
 #include "Paint.h"
@@ -13,6 +13,7 @@ namespace {
 using namespace artwork;
 
 const QString kSerif = QStringLiteral("Liberation Serif");
+const QString kMaker = QStringLiteral("TARNIS");
 
 // Rectangle from inclusive pixel corners.
 QRectF px(int x0, int y0, int x1, int y1) { return QRectF(x0, y0, x1 - x0 + 1, y1 - y0 + 1); }
@@ -215,11 +216,12 @@ QImage aboutBackground()
         paintAircraft(*p);
         p->resetTransform();
 
-        // the program's name, once right of the nose and once below the aircraft
+        // the name of the maker that issues the program, as the quiz window's logo shows it, once
+        // right of the nose and once below the aircraft
         p->setPen(Qt::NoPen);
         p->setBrush(Relief::level(0.55));
-        p->drawPath(textPath(QStringLiteral("Talvero"), font(kSerif, 28, true, true), QPointF(299, 121)));
-        p->drawPath(textPath(QStringLiteral("Talvero"), font(kSerif, 40, true, true), QPointF(206, 306)));
+        p->drawPath(textPath(kMaker, font(kSerif, 28, true, true), QPointF(284, 121)));
+        p->drawPath(textPath(kMaker, font(kSerif, 40, true, true), QPointF(206, 306)));
         relief.end();
     }
 

@@ -142,7 +142,8 @@ void desktopIcon()
     p.setPen(QColor(0, 0, 128));
     p.drawRect(caption.adjusted(0, 0, -1, -1));
     p.setPen(Qt::white);
-    p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Talvero.exe"));
+    // the program file's name, as a Linux desktop labels it
+    p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("talvero"));
     p.end();
     save(image, QStringLiteral("image1"), {84, 61});
 }
@@ -152,6 +153,7 @@ QImage openDialog(const QString &folder, QSize size, const QString &select, QRec
 {
     QFileDialog dialog(nullptr, QStringLiteral("Ouvrir"), folder, QStringLiteral("qcm (*.qcm)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.resize(size);
@@ -241,12 +243,21 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: helpshots <source folder>\n");
         return 2;
     }
-    // The quizzes live in the home folder's QCM: a home of our own keeps the user's out of the pictures.
-    // A fixed name, since the open dialog shows the folder's path.
-    QDir home(QDir::tempPath() + QStringLiteral("/talvero-aide/eleve"));
-    home.removeRecursively();
-    if (!home.mkpath(QStringLiteral(".")))
+    // The quizzes live in the home folder's QCM, and the open dialog shows its path: the pictures
+    // show a pupil's home of our own making, which keeps the user's own files out of them. It
+    // is made for the run and removed after it; one that exists already is not ours to touch.
+    static QDir home(QStringLiteral("/home/eleve"));
+    if (home.exists()) {
+        std::fprintf(stderr, "helpshots: %s exists already; run where it does not (for example in "
+                             "`unshare -rm sh -c 'mount -t tmpfs tmpfs /home && ...'`)\n",
+                     qPrintable(home.path()));
         return 1;
+    }
+    if (!home.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "helpshots: cannot make %s\n", qPrintable(home.path()));
+        return 1;
+    }
+    std::atexit([] { home.removeRecursively(); });
     qputenv("HOME", QFile::encodeName(home.path()));
 
     QApplication app(argc, argv);
@@ -555,7 +566,6 @@ int main(int argc, char **argv)
     platform::forms::setBoxHook({});
 
     delete quiz;
-    home.removeRecursively();
     std::printf("%d pictures written to %s\n", written, qPrintable(outDir.path()));
     return 0;
 }
