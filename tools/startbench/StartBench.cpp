@@ -18,6 +18,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 extern char **environ;
@@ -104,8 +105,7 @@ Run runOnce(Display *dpy, Window root, const std::string &path, int settleMs)
         fail(path + " showed no window within 20 s");
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    pollfd none{-1, 0, 0};
-    poll(&none, 0, settleMs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     const long kb = peakKb(pid);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
