@@ -3,6 +3,7 @@
 #include "platform/forms/TImage.h"
 #include "platform/forms/TNotebook.h"
 
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -210,6 +211,56 @@ private slots:
         image.setPicture(picture(dir, "icon", {27, 23}, Qt::green));
         QCOMPARE(image.size(), QSize(27, 23));
         QCOMPARE(image.image().pixelColor(0, 0), QColor(Qt::green));
+    }
+
+    // A design picture takes its size from the file's header and is read when first drawn; a
+    // file that is not a picture, or whose pixels are cut short, draws nothing and breaks nothing.
+    void designPictureReadWhenFirstDrawn_data()
+    {
+        QImage noise(120, 90, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * y) & 255, (x + y) & 255));
+        noise.setPixel(0, 0, qRgb(0, 255, 0));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(noise.save(&buffer, "PNG"));
+
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("readAtOnce");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("picture") << png << QSize(120, 90) << false << true;
+        QTest::newRow("cut short") << png.left(png.size() / 2) << QSize(120, 90) << false << false;
+        QTest::newRow("not a picture") << QByteArray("GIF89a, or anything else") << QSize(10, 10) << true << false;
+        QTest::newRow("empty file") << QByteArray() << QSize(10, 10) << true << false;
+    }
+    void designPictureReadWhenFirstDrawn()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QFETCH(bool, readAtOnce);
+        QFETCH(bool, drawn);
+        QFile file(dir.filePath(QStringLiteral("design.png")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+
+        QWidget window;
+        window.resize(200, 150);
+        TImage image(&window);
+        image.resize(10, 10);
+        image.setAutoSize(true);
+        image.setPicture(file.fileName());
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.isDecoded(), readAtOnce);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(image.isDecoded());
+        QCOMPARE(image.image().isNull(), !drawn);
+        const QColor corner = image.grab().toImage().pixelColor(0, 0);
+        QCOMPARE(corner, drawn ? QColor(0, 255, 0) : window.palette().color(QPalette::Window));
     }
 
     void notebookPagesByIndexOrCaption()

@@ -381,6 +381,39 @@ private slots:
             QCOMPARE(shown.pixelColor(0, box.height() - 1), page0);
     }
 
+    // A hidden page's pictures stay in their files until the page is first shown; then they are
+    // drawn as the files hold them.
+    void picturesAreReadWhenTheirPageIsFirstShown()
+    {
+        const QList<TImage *> images = help->findChildren<TImage *>();
+        QCOMPARE(images.size(), 16);
+        for (const TImage *image : images)
+            QVERIFY2(!image->isDecoded(), qPrintable(image->objectName()));
+
+        showQuiz();
+        clickHelpButton();
+        QVERIFY(QTest::qWaitForWindowExposed(help.get()));
+        for (int page = 0; page < notebook()->count(); ++page) {
+            notebook()->setPageIndex(page);
+            for (TImage *image : images) {
+                const int itsPage = notebook()->indexOf(image->parentWidget());
+                const QByteArray name = image->objectName().toLatin1();
+                if (itsPage > page) {
+                    QVERIFY2(!image->isDecoded(), name.constData());
+                    continue;
+                }
+                QTRY_VERIFY2(image->isDecoded(), name.constData());
+                if (itsPage < page)
+                    continue;
+                const QImage file = QImage(image->picture()).convertToFormat(QImage::Format_RGB32);
+                QVERIFY2(!file.isNull(), name.constData());
+                const QRect common = file.rect().intersected(image->rect());
+                QCOMPARE(image->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(common),
+                         file.copy(common));
+            }
+        }
+    }
+
     void firstHelpClickShowsTheFirstPage()
     {
         showQuiz();

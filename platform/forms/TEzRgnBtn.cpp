@@ -1,7 +1,5 @@
 #include "platform/forms/TEzRgnBtn.h"
 
-#include "platform/forms/Pictures.h"
-
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,8 +11,7 @@ TEzRgnBtn::TEzRgnBtn(QWidget *parent) : QWidget(parent) {}
 void TEzRgnBtn::setPicture(State s, const QString &name)
 {
     names_[s] = name;
-    pictures_[s] = QPixmap();
-    decoded_[s] = false;
+    pictures_[s] = name.isEmpty() ? LazyPicture() : LazyPicture(name);
     refresh();
 }
 
@@ -29,25 +26,15 @@ TEzRgnBtn::State TEzRgnBtn::state() const
     return Idle;
 }
 
-const QPixmap &TEzRgnBtn::picture(State s) const
+const LazyPicture &TEzRgnBtn::shown() const
 {
-    if (!decoded_[s]) {
-        decoded_[s] = true;
-        if (!names_[s].isEmpty())
-            pictures_[s] = QPixmap::fromImage(readPicture(names_[s]));
-    }
-    return pictures_[s];
-}
-
-const QPixmap &TEzRgnBtn::shown() const
-{
-    const QPixmap &p = picture(state());
-    return p.isNull() ? picture(Idle) : p;
+    const LazyPicture &p = pictures_[state()];
+    return p.isNull() ? pictures_[Idle] : p;
 }
 
 void TEzRgnBtn::refresh()
 {
-    const QPixmap &p = shown();
+    const LazyPicture &p = shown();
     if (!p.isNull() && p.size() != size())
         resize(p.size());
     update();
@@ -55,7 +42,7 @@ void TEzRgnBtn::refresh()
 
 void TEzRgnBtn::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, shown());
+    QPainter(this).drawImage(0, 0, shown().image());
 }
 
 void TEzRgnBtn::enterEvent(QEnterEvent *e)

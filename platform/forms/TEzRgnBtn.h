@@ -1,5 +1,6 @@
 #pragma once
-#include <QPixmap>
+#include "platform/forms/Pictures.h"
+
 #include <QWidget>
 
 namespace platform::forms {
@@ -46,14 +47,13 @@ protected:
 
 private:
     void setPicture(State s, const QString &name);
-    const QPixmap &picture(State s) const;
-    const QPixmap &shown() const;
+    const LazyPicture &shown() const;
     void refresh();
 
     QString names_[4];
-    // Decoded when first shown: most buttons never show most of their pictures.
-    mutable QPixmap pictures_[4];
-    mutable bool decoded_[4] = {};
+    // Decoded when first drawn: most buttons never show most of their pictures, and a hidden
+    // window's buttons none.
+    LazyPicture pictures_[4];
     bool hover_ = false;
     bool down_ = false;      // left button pressed on the button and not yet released
     bool downInside_ = false; // ... and the pointer is over it

@@ -21,10 +21,12 @@ namespace {
 
 // While the definition is read, each FontHeight is applied as soon as it is set: right after
 // the component's own font and before its children exist, so no font is ever set twice over a
-// whole tree of widgets.
+// whole tree of widgets. A notebook's pages are built without a parent and added to it at the
+// end, so their controls would measure their texts in the application's font and then again in
+// the window's; they are hung on the window as soon as their caption is set.
 class FontHeights : public QObject {
 public:
-    FontHeights()
+    explicit FontHeights(QWidget *form) : form_(form)
     {
         qApp->installEventFilter(this);
         TLabel::holdFitting(true);
@@ -44,9 +46,14 @@ protected:
             QFont f = w->font();
             f.setPixelSize(w->property("FontHeight").toInt());
             w->setFont(f);
+        } else if (e->type() == QEvent::WindowTitleChange && o != form_ && !o->parent() && o->isWidgetType()) {
+            static_cast<QWidget *>(o)->setParent(form_);
         }
         return false;
     }
+
+private:
+    QWidget *form_;
 };
 
 // Radio buttons and check boxes start their text where the original platform does, after a
@@ -95,7 +102,7 @@ TForm::TForm(QWidget *parent) : QWidget(parent)
 void TForm::create(const std::function<void()> &setupUi)
 {
     {
-        FontHeights fontHeights;
+        FontHeights fontHeights(this);
         setupUi();
     }
     for (TLabel *label : findChildren<TLabel *>())

@@ -1,7 +1,5 @@
 #include "platform/forms/TImage.h"
 
-#include "platform/forms/Pictures.h"
-
 #include <QPainter>
 
 namespace platform::forms {
@@ -11,14 +9,14 @@ TImage::TImage(QWidget *parent) : TGraphicControl(parent) {}
 void TImage::setPicture(const QString &name)
 {
     pictureName_ = name;
-    setImage(name.isEmpty() ? QImage() : readPicture(name));
+    picture_ = name.isEmpty() ? LazyPicture() : LazyPicture(name);
+    fit();
+    update();
 }
 
 void TImage::setImage(const QImage &image)
 {
-    // One layout for every picture: the shape routine reads its scan lines, painting blits it.
-    image_ = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                     : image.convertToFormat(QImage::Format_RGB32);
+    picture_ = LazyPicture(image);
     fit();
     update();
 }
@@ -49,19 +47,19 @@ void TImage::setCenter(bool on)
 
 void TImage::fit()
 {
-    if (autoSize_ && !image_.isNull())
-        resize(image_.size());
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.size());
 }
 
 QRect TImage::pictureRect() const
 {
-    if (image_.isNull())
+    if (picture_.isNull())
         return {};
-    QSize size = image_.size();
+    QSize size = picture_.size();
     if (stretch_) {
-        size = proportional_ ? image_.size().scaled(this->size(), Qt::KeepAspectRatio) : this->size();
+        size = proportional_ ? picture_.size().scaled(this->size(), Qt::KeepAspectRatio) : this->size();
     } else if (proportional_ && (size.width() > width() || size.height() > height())) {
-        size = image_.size().scaled(this->size(), Qt::KeepAspectRatio); // proportional shrinks only
+        size = picture_.size().scaled(this->size(), Qt::KeepAspectRatio); // proportional shrinks only
     }
     QPoint at(0, 0);
     if (center_)
@@ -71,14 +69,15 @@ QRect TImage::pictureRect() const
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (image_.isNull())
+    const QImage &image = picture_.image();
+    if (image.isNull())
         return;
     QPainter p(this);
     const QRect r = pictureRect();
-    if (r.size() == image_.size())
-        p.drawImage(r.topLeft(), image_);
+    if (r.size() == image.size())
+        p.drawImage(r.topLeft(), image);
     else
-        p.drawImage(r, image_);
+        p.drawImage(r, image);
 }
 
 } // namespace platform::forms

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/forms/TGraphicControl.h"
 
-#include <QImage>
+#include "platform/forms/Pictures.h"
 
 namespace platform::forms {
 
@@ -21,9 +21,12 @@ public:
     QString picture() const { return pictureName_; }
     void setPicture(const QString &name);
 
-    // The picture as a bitmap (32 bits per pixel), and its replacement by a loaded picture.
-    const QImage &image() const { return image_; }
+    // The picture as a bitmap (32 bits per pixel), decoded here when the design picture has not
+    // been yet, and its replacement by a loaded picture.
+    const QImage &image() const { return picture_.image(); }
     void setImage(const QImage &image);
+    // Whether the picture's pixels have been read (a design picture waits until it is drawn).
+    bool isDecoded() const { return picture_.isDecoded(); }
 
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
@@ -44,7 +47,7 @@ private:
     void fit();
 
     QString pictureName_;
-    QImage image_;
+    LazyPicture picture_;
     bool autoSize_ = false;
     bool stretch_ = false;
     bool proportional_ = false;
