@@ -677,6 +677,59 @@ private slots:
         QCOMPARE(captured.readAll(), QByteArray());
     }
 
+    // Loads `path` in a limited child, so that a reader that runs away cannot take the test (or the
+    // machine) with it; returns what the loader said: "picture", or the PictureError's text.
+    static QString loadInChild(const QString &path, qint64 memory)
+    {
+        ChildLimits limits;
+        limits.extraMemoryBytes = memory;
+        try {
+            const QByteArray said = runInChild([&](int fd) {
+                QByteArray text;
+                try {
+                    loadPicture(path);
+                    text = "picture";
+                } catch (const PictureError &e) {
+                    text = QByteArray("error: ") + e.what();
+                }
+                return writeAll(fd, text.constData(), size_t(text.size())) ? 0 : 1;
+            }, "test", limits);
+            return QString::fromUtf8(said);
+        } catch (const PictureError &e) {
+            return QString::fromUtf8(e.what());
+        }
+    }
+
+    // A kernel file reports no size and never ends: only the bytes read count, and they are bounded.
+    void endlessFileIsRefused()
+    {
+        const QString folder = dir.filePath(QStringLiteral("endless")) + u'/';
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = resolvePictureName(folder, QStringLiteral("../../../../../../../../proc/self/pagemap"));
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(QFileInfo(path).size(), 0);
+        QElapsedTimer clock;
+        clock.start();
+        const QString said = loadInChild(path, qint64(768) << 20);
+        QVERIFY2(said.startsWith(QLatin1String("error: picture file too large")), qPrintable(said));
+        qInfo("refused after %lld ms", qint64(clock.elapsed()));
+    }
+
+    // Lack of memory while loading is a picture error like any other.
+    void lackOfMemoryIsAPictureError()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator aborts instead of throwing when memory is refused");
+#endif
+        const QString path = dir.filePath(QStringLiteral("large.bmp"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("BM") == 2 && file.resize(qint64(200) << 20)); // sparse: no disk used
+        file.close();
+        const QString said = loadInChild(path, qint64(64) << 20);
+        QVERIFY2(said.startsWith(QLatin1String("error: not enough memory")), qPrintable(said));
+    }
+
     void resolvesNames_data()
     {
         QTest::addColumn<QString>("name");
