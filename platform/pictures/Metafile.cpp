@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include <emf2svg.h>
 #include <libwmf/api.h>
@@ -174,8 +175,10 @@ WmfLayout inspectWmf(const QByteArray &d)
     return layout;
 }
 
-// Runs in the conversion child: libwmf's SVG device writes into memory, the text goes to `fd`.
-int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd)
+using DrawSvg = std::function<int(const QByteArray &svg)>;
+
+// Runs in the conversion child: libwmf's SVG device writes into memory, the text goes to `draw`.
+int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd, const DrawSvg &draw)
 {
     const auto reason = [fd](const char *text) {
         writeAll(fd, text, std::strlen(text));
@@ -239,9 +242,9 @@ int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd)
         wmf_api_destroy(api);
         return reason("damaged WMF data");
     }
-    const bool written = writeAll(fd, svg, svgLength);
+    const QByteArray text(svg, qsizetype(svgLength));
     wmf_api_destroy(api);
-    return written ? 0 : 1;
+    return draw(text);
 }
 
 // libwmf writes text strings into the SVG as they stand in the file: 8-bit Windows text, and
@@ -320,7 +323,7 @@ EmfLayout inspectEmf(const QByteArray &d)
     return layout;
 }
 
-int emfToSvgInChild(const QByteArray &data, const EmfLayout &layout, int fd)
+int emfToSvgInChild(const QByteArray &data, const EmfLayout &layout, int fd, const DrawSvg &draw)
 {
     std::setlocale(LC_NUMERIC, "C");
     QByteArray copy = data.left(layout.length);
@@ -340,32 +343,90 @@ int emfToSvgInChild(const QByteArray &data, const EmfLayout &layout, int fd)
         std::free(svg);
         return 1;
     }
-    const bool written = writeAll(fd, svg, svgLength);
+    const QByteArray text(svg, qsizetype(svgLength));
     std::free(svg);
-    return written ? 0 : 1;
+    return draw(text);
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
 
-QImage renderSvg(const QByteArray &svg, QSize size, const char *what)
+// The converters' SVG can be tiny and still cost QtSvg minutes (paths of enormous extent), and a
+// large one costs seconds; so it is drawn in the conversion child too, and only pixels come back.
+// Pixels travel as width and height (32 bits each) followed by the premultiplied ARGB rows.
+constexpr qsizetype PixelHeader = 8;
+
+// CPU time the drawing itself may take: the setting up, then a few passes over the whole image
+// per element (measured: 80 large filled shapes at 4096 x 3072 cost 4 ns per pixel and element).
+// A drawing of a few elements that runs for seconds is stuck on geometry far outside the picture.
+qint64 drawingBudgetMilliseconds(const QByteArray &svg, QSize size)
 {
+    qint64 elements = 0;
+    for (qsizetype i = svg.indexOf('<'); i >= 0 && i + 1 < svg.size(); i = svg.indexOf('<', i + 1))
+        elements += svg[i + 1] != '/' && svg[i + 1] != '?' && svg[i + 1] != '!';
+    const qint64 pixels = qint64(size.width()) * size.height();
+    return 100 + std::max<qint64>(elements, 1) * pixels / 100'000; // 10 ns per pixel and element
+}
+
+// Runs in the conversion child: draws `svg` at `size` (its own size when empty) and writes the
+// pixels to `fd`, or a short reason and 1.
+int drawInChild(const QByteArray &svg, QSize size, const char *what, int fd)
+{
+    const auto reason = [fd](const QByteArray &text) {
+        writeAll(fd, text.constData(), size_t(text.size()));
+        return 1;
+    };
     QSvgRenderer renderer;
     if (!renderer.load(svg) || !renderer.isValid())
-        throw PictureError(QStringLiteral("%1: the converted drawing is not readable").arg(QLatin1String(what)).toStdString());
+        return reason(QByteArray(what) + ": the converted drawing is not readable");
     if (size.isEmpty()) {
         const QSizeF natural = renderer.viewBoxF().size();
         size = metafileRenderSize(natural.width(), natural.height());
         if (size.isEmpty())
-            throw PictureError(QStringLiteral("%1 picture has no size").arg(QLatin1String(what)).toStdString());
+            return reason(QByteArray(what) + " picture has no size");
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        throw PictureError("not enough memory for the picture");
+        return reason("not enough memory for the picture");
     image.fill(Qt::transparent);
+    limitProcessorTime(drawingBudgetMilliseconds(svg, size));
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
+    limitProcessorTime(0);
+    const qint32 header[2] = {size.width(), size.height()};
+    if (!writeAll(fd, header, sizeof header))
+        return 1;
+    for (int y = 0; y < size.height(); ++y)
+        if (!writeAll(fd, image.constScanLine(y), size_t(size.width()) * 4))
+            return 1;
+    return 0;
+}
+
+QImage pixelsFromChild(const QByteArray &bytes, const char *what)
+{
+    const auto fail = [what] {
+        return PictureError(QStringLiteral("%1: the converter's picture is damaged").arg(QLatin1String(what)).toStdString());
+    };
+    if (bytes.size() < PixelHeader)
+        throw fail();
+    const qint32 width = s32(bytes, 0);
+    const qint32 height = s32(bytes, 4);
+    if (width < 1 || height < 1 || width > MaxMetafileSide || height > MaxMetafileSide
+        || bytes.size() != PixelHeader + qsizetype(width) * height * 4)
+        throw fail();
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        throw PictureError("not enough memory for the picture");
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), bytes.constData() + PixelHeader + qsizetype(y) * width * 4, size_t(width) * 4);
     return image;
+}
+
+ChildLimits metafileLimits()
+{
+    ChildLimits limits;
+    limits.outputBytes = PixelHeader + qint64(MaxMetafileSide) * MaxMetafileSide * 4;
+    return limits;
 }
 
 } // namespace
@@ -401,16 +462,23 @@ bool looksLikeEmf(const QByteArray &data)
 QImage decodeWmf(const QByteArray &data)
 {
     const WmfLayout layout = inspectWmf(data);
-    const QByteArray raw = runInChild([&](int fd) { return wmfToSvgInChild(data, layout, fd); }, "WMF");
-    // The child drew at the natural size already; its SVG says which (capped again on reading).
-    return renderSvg(repairWmfSvg(raw), QSize(), "WMF");
+    const QByteArray pixels = runInChild([&](int fd) {
+        // libwmf drew at the natural size already; its SVG says which (capped again on reading).
+        return wmfToSvgInChild(data, layout, fd, [fd](const QByteArray &svg) {
+            return drawInChild(repairWmfSvg(svg), QSize(), "WMF", fd);
+        });
+    }, "WMF", metafileLimits());
+    return pixelsFromChild(pixels, "WMF");
 }
 
 QImage decodeEmf(const QByteArray &data)
 {
     const EmfLayout layout = inspectEmf(data);
-    const QByteArray svg = runInChild([&](int fd) { return emfToSvgInChild(data, layout, fd); }, "EMF");
-    return renderSvg(svg, metafileRenderSize(layout.width, layout.height), "EMF");
+    const QSize size = metafileRenderSize(layout.width, layout.height);
+    const QByteArray pixels = runInChild([&](int fd) {
+        return emfToSvgInChild(data, layout, fd, [&](const QByteArray &svg) { return drawInChild(svg, size, "EMF", fd); });
+    }, "EMF", metafileLimits());
+    return pixelsFromChild(pixels, "EMF");
 }
 
 } // namespace platform::pictures
