@@ -395,6 +395,12 @@ const QByteArray emfEndlessRle4 = QByteArray::fromHex(
     "01f700003c00000028004d696e674d656469756d0000000000000006c1007e0050000000020000000200000050000000"
     "28000000788701003500f8ff000009002000cc001e0000001e0000002800000002000000020000000000000000000000"
     "00000000000000000000ff00ff000000ff0000ffffff00000e0000001400000000001f00001000000014000000");
+// Well-formed records, a polyline reaching 25698 units below an 80 x 60 picture drawn 1716 x 4096.
+const QByteArray emfHugeExtentWellFormed = QByteArray::fromHex(
+    "010000005800000000000000000000004f0000003b00000000000000000000005ab1000055a7010020454d4600000100"
+    "bc000000030000000200000000000000000000000000000000040000000300000f010000cb0000005700000050000000"
+    "00000000000000004f0000003b0000000d0000008800000000000000500000003c000000280062646600000000080000"
+    "802b00000018000003000028000000100e000000140000000e00000014000000000000001000000014000000");
 const QByteArray wmfBusyBitmap = QByteArray::fromHex(
     "d7cdc69a0000000000004ffd3cf5ff00000000001d57010009000003920000000300260000000000040000000d010800"
     "050000000c023c08500007000000fc0200000000ff000000040000002d01020008000000210503006162630014000500"
@@ -666,6 +672,80 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // The converter reads what a record's type, counts and offsets announce: a record holding less
+    // is refused before it gets there, and the same record whole is drawn.
+    void emfRecordsHoldTheirContents_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("whole");
+        const auto emf = [](int type, const QByteArray &parameters) {
+            EmfWriter e;
+            e.rawRecord(type, parameters);
+            return e.build(QRect(0, 0, 80, 60), QRect(0, 0, 2116, 1587));
+        };
+        const auto words = [](std::initializer_list<qint64> values) {
+            QByteArray b;
+            for (qint64 v : values)
+                put32(b, v);
+            return b;
+        };
+        const auto shorts = [](std::initializer_list<int> values) {
+            QByteArray b;
+            for (int v : values)
+                put16(b, v);
+            return b;
+        };
+        const QByteArray arc = words({10, 10, 70, 50, 70, 30, 10, 30}); // box, start, end
+        const QByteArray polygons = words({0, 0, 80, 60, 2, 6, 3, 3}) + shorts({10, 10, 30, 10, 20, 30, 40, 10, 60, 10, 50, 30});
+        const QByteArray polygonsMiscounted = words({0, 0, 80, 60, 2, 6, 3, 30}) + shorts({10, 10, 30, 10, 20, 30, 40, 10, 60, 10, 50, 30});
+        const QByteArray dib = photoDib(4, 4); // 40-byte header, rows of 12 bytes
+        const auto stretched = [&](int bitsLength) {
+            return words({0, 0, 80, 60, 0, 0, 0, 0, 4, 4, 80, 40, 120, bitsLength, 0, 0x00CC0020, 80, 60}) + dib.left(40 + bitsLength);
+        };
+        QByteArray font = words({0, -12, 0, 0, 0, 400}) + QByteArray(8, '\0') + QByteArray("A\0r\0i\0a\0l\0", 10);
+        font = words({1}) + font + QByteArray(92 - font.size(), '\0'); // object index, plain logical font
+        const auto pen = [&](int styles) { return words({1, 0, 0, 0, 0, 0x10000, 2, 0, 0, 0, styles}); };
+        const QString text = QStringLiteral("Abc");
+        const auto textOut = [&](int characters) {
+            QByteArray b = words({0, 0, 80, 60, 1, 0, 0, 10, 20, characters, 76, 0, 0, 0, 80, 60, 0});
+            b.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+            return b + QByteArray(2, '\0');
+        };
+        QByteArray describedHeader = emf(43, words({10, 10, 70, 50}));
+        set32(describedHeader, 60, 4);  // four characters of description...
+        set32(describedHeader, 64, 84); // ...from inside the header to beyond it
+
+        const struct {
+            const char *tag;
+            QByteArray whole, cut;
+        } rows[] = {
+            {"arc", emf(45, arc), emf(45, arc.left(24))},
+            {"chord", emf(46, arc), emf(46, arc.left(16))},
+            {"poly-polygon", emf(91, polygons), emf(91, polygonsMiscounted)},
+            {"poly-polygon, points missing", emf(91, polygons), emf(91, polygons.left(polygons.size() - 8))},
+            {"stretched bitmap", emf(81, stretched(48)), emf(81, stretched(36))},
+            {"font", emf(82, font), emf(82, font.left(60))},
+            {"extended pen", emf(95, pen(0)), emf(95, pen(4))},
+            {"text", emf(84, textOut(3)), emf(84, textOut(40))},
+            {"header description", emf(43, words({10, 10, 70, 50})), describedHeader},
+        };
+        for (const auto &row : rows) {
+            QTest::addRow("%s whole", row.tag) << row.whole << true;
+            QTest::addRow("%s cut", row.tag) << row.cut << false;
+        }
+    }
+    void emfRecordsHoldTheirContents()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, whole);
+        QString error;
+        const QImage image = tryLoad(write(QStringLiteral("records/%1.emf").arg(QTest::currentDataTag()), bytes), &error);
+        if (whole)
+            QVERIFY2(!image.isNull(), qPrintable(error));
+        else
+            QVERIFY2(error.contains(QLatin1String("shorter than its contents")), qPrintable(error));
+    }
+
     // A metafile may declare any size; it is drawn no larger than the cap, proportions kept.
     void hugeMetafilesAreScaledDown_data()
     {
@@ -739,6 +819,7 @@ private slots:
         const int limit = ChildLimits{}.wallMilliseconds + 500;
         QTest::newRow("emf drawing of enormous extent") << "a.emf" << emfHugeExtent1 << 700;
         QTest::newRow("emf drawing of enormous extent, curves") << "a.emf" << emfHugeExtent2 << 700;
+        QTest::newRow("emf drawing of enormous extent, well-formed") << "a.emf" << emfHugeExtentWellFormed << 700;
         QTest::newRow("emf run-length bitmap without end") << "a.emf" << emfEndlessRle4 << limit;
         QTest::newRow("wmf bitmap keeping the converter busy") << "a.wmf" << wmfBusyBitmap << limit;
     }
