@@ -11,8 +11,10 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <sys/mman.h>
 
 #include <emf2svg.h>
 #include <libwmf/api.h>
@@ -224,7 +226,11 @@ int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd, con
         wmf_api_destroy(api);
         return reason("WMF picture has no size");
     }
-    device->out = wmf_stream_create(api, nullptr);
+    // libwmf's own memory stream grows its buffer in small steps, copying it each time (seconds
+    // for a large picture under a sanitizer's allocator): a file in memory grows by pages.
+    const int outFd = ::memfd_create("wmf-svg", MFD_CLOEXEC);
+    FILE *out = outFd >= 0 ? ::fdopen(outFd, "w+") : nullptr;
+    device->out = out ? wmf_stream_create(api, out) : nullptr;
     if (!device->out) {
         wmf_api_destroy(api);
         return reason("libwmf could not open its output");
@@ -234,16 +240,18 @@ int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd, con
     device->height = unsigned(size.height());
     device->flags |= WMF_SVG_INLINE_IMAGES;
     error = wmf_play(api, 0, &box);
-    char *svg = nullptr;
-    unsigned long svgLength = 0;
-    wmf_stream_destroy(api, device->out, &svg, &svgLength);
     device->out = nullptr;
-    if (error != wmf_E_None || !svg) {
-        wmf_api_destroy(api);
-        return reason("damaged WMF data");
+    wmf_api_destroy(api); // frees a file stream too (its destroy call is for memory streams)
+    QByteArray text;
+    const long length = std::fflush(out) == 0 ? std::ftell(out) : -1;
+    if (length > 0 && std::fseek(out, 0, SEEK_SET) == 0) {
+        text.resize(length);
+        if (std::fread(text.data(), 1, size_t(length), out) != size_t(length))
+            text.clear();
     }
-    const QByteArray text(svg, qsizetype(svgLength));
-    wmf_api_destroy(api);
+    std::fclose(out);
+    if (error != wmf_E_None || text.isEmpty())
+        return reason("damaged WMF data");
     return draw(text);
 }
 
