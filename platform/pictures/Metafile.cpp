@@ -232,6 +232,8 @@ int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd, con
     FILE *out = outFd >= 0 ? ::fdopen(outFd, "w+") : nullptr;
     device->out = out ? wmf_stream_create(api, out) : nullptr;
     if (!device->out) {
+        if (out)
+            std::fclose(out);
         wmf_api_destroy(api);
         return reason("libwmf could not open its output");
     }
@@ -497,7 +499,7 @@ qint64 drawingBudgetMilliseconds(const QByteArray &svg, QSize size)
 
 // Runs in the conversion child: draws `svg` at `size` (its own size when empty) and writes the
 // pixels to `fd`, or a short reason and 1.
-int drawInChild(const QByteArray &svg, QSize size, const char *what, int fd)
+int drawInChild(const QByteArray &svg, QSize size, int fd)
 {
     const auto reason = [fd](const QByteArray &text) {
         writeAll(fd, text.constData(), size_t(text.size()));
@@ -505,12 +507,12 @@ int drawInChild(const QByteArray &svg, QSize size, const char *what, int fd)
     };
     QSvgRenderer renderer;
     if (!renderer.load(svg) || !renderer.isValid())
-        return reason(QByteArray(what) + ": the converted drawing is not readable");
+        return reason("the converted drawing is not readable");
     if (size.isEmpty()) {
         const QSizeF natural = renderer.viewBoxF().size();
         size = metafileRenderSize(natural.width(), natural.height());
         if (size.isEmpty())
-            return reason(QByteArray(what) + " picture has no size");
+            return reason("the picture has no size");
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -522,12 +524,8 @@ int drawInChild(const QByteArray &svg, QSize size, const char *what, int fd)
     painter.end();
     limitProcessorTime(0);
     const qint32 header[2] = {size.width(), size.height()};
-    if (!writeAll(fd, header, sizeof header))
-        return 1;
-    for (int y = 0; y < size.height(); ++y)
-        if (!writeAll(fd, image.constScanLine(y), size_t(size.width()) * 4))
-            return 1;
-    return 0;
+    // 32-bit rows have no padding: the pixels are one block
+    return writeAll(fd, header, sizeof header) && writeAll(fd, image.constBits(), size_t(image.sizeInBytes())) ? 0 : 1;
 }
 
 QImage pixelsFromChild(const QByteArray &bytes, const char *what)
@@ -545,8 +543,7 @@ QImage pixelsFromChild(const QByteArray &bytes, const char *what)
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         throw PictureError("not enough memory for the picture");
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), bytes.constData() + PixelHeader + qsizetype(y) * width * 4, size_t(width) * 4);
+    std::memcpy(image.bits(), bytes.constData() + PixelHeader, size_t(image.sizeInBytes()));
     return image;
 }
 
@@ -593,7 +590,7 @@ QImage decodeWmf(const QByteArray &data)
     const QByteArray pixels = runInChild([&](int fd) {
         // libwmf drew at the natural size already; its SVG says which (capped again on reading).
         return wmfToSvgInChild(data, layout, fd, [fd](const QByteArray &svg) {
-            return drawInChild(repairWmfSvg(svg), QSize(), "WMF", fd);
+            return drawInChild(repairWmfSvg(svg), QSize(), fd);
         });
     }, "WMF", metafileLimits());
     return pixelsFromChild(pixels, "WMF");
@@ -604,7 +601,7 @@ QImage decodeEmf(const QByteArray &data)
     const EmfLayout layout = inspectEmf(data);
     const QSize size = metafileRenderSize(layout.width, layout.height);
     const QByteArray pixels = runInChild([&](int fd) {
-        return emfToSvgInChild(data, layout, fd, [&](const QByteArray &svg) { return drawInChild(svg, size, "EMF", fd); });
+        return emfToSvgInChild(data, layout, fd, [&](const QByteArray &svg) { return drawInChild(svg, size, fd); });
     }, "EMF", metafileLimits());
     return pixelsFromChild(pixels, "EMF");
 }
