@@ -8,10 +8,10 @@ namespace platform::pictures {
 
 // What a conversion child may use before it is stopped.
 // Measured: heavy pictures of teachers (a photograph inside, thousands of shapes, a drawing of
-// 10000 polylines) take 0.4 to 1.6 s of processor time, drawing included.
+// 10000 to 20000 polylines) take 0.4 to 3 s of processor time, drawing included.
 struct ChildLimits {
-    int cpuSeconds = 3;
-    int wallMilliseconds = 5000; // room for a busy machine
+    int cpuSeconds = 4;
+    int wallMilliseconds = 6000; // room for a busy machine
     qint64 extraMemoryBytes = qint64(1) << 30; // address space on top of what the program already has
     qint64 outputBytes = qint64(32) << 20;
 };
