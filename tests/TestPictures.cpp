@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -107,10 +109,16 @@ struct EmfWriter {
     int count = 0;
     void record(int type, std::initializer_list<qint64> values)
     {
-        put32(records, type);
-        put32(records, 8 + 4 * qint64(values.size()));
+        QByteArray p;
         for (qint64 v : values)
-            put32(records, v);
+            put32(p, v);
+        rawRecord(type, p);
+    }
+    void rawRecord(int type, const QByteArray &parameters) // parameters padded to 32 bits
+    {
+        put32(records, type);
+        put32(records, 8 + parameters.size());
+        records.append(parameters);
         ++count;
     }
     void filledRectangle(QRgb rgb, int left, int top, int right, int bottom)
@@ -250,6 +258,164 @@ QByteArray emfFixture()
     return e.build(QRect(QPoint(0, 0), QPoint(79, 59)), QRect(QPoint(0, 0), QPoint(2116, 1587)));
 }
 
+// A BITMAPINFOHEADER and 24-bit rows of a noisy gradient, as a scanned photograph gives.
+QByteArray photoDib(int width, int height)
+{
+    QByteArray b;
+    put32(b, 40);
+    put32(b, width);
+    put32(b, height);
+    put16(b, 1);
+    put16(b, 24);
+    for (int v : {0, 0, 2835, 2835, 0, 0})
+        put32(b, v);
+    const int stride = (width * 3 + 3) & ~3;
+    QByteArray pixels(qsizetype(stride) * height, '\0');
+    QRandomGenerator random(7);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            char *p = pixels.data() + qsizetype(y) * stride + x * 3;
+            p[0] = char(x * 255 / width + random.bounded(16));
+            p[1] = char(y * 255 / height + random.bounded(16));
+            p[2] = char(x + y);
+        }
+    return b + pixels;
+}
+
+// Large pictures as teachers bring them, for the converter's limits: clip art of 4000 filled
+// shapes and 300 captions, 800 x 600 (WMF); a 1024 x 768 photograph inside a WMF and an EMF;
+// a technical drawing of 10000 polylines, 1000 x 800 (EMF).
+QByteArray clipArtWmf()
+{
+    QRandomGenerator random(1);
+    WmfWriter w;
+    w.record(0x0103, {8});
+    w.record(0x020C, {6000, 8000});
+    w.record(0x02FB, {-200, 0, 0, 0, 400, 0, 0, 0, 0, 0x5241, 0x4149, 0x004C}); // Arial
+    w.record(0x012D, {0});
+    for (int i = 0; i < 4000; ++i) {
+        const int colour = int(random.bounded(0xFFFFFF));
+        w.record(0x02FC, {0, colour & 0xFFFF, colour >> 16, 0});
+        w.record(0x012D, {1});
+        w.record(0x02FA, {0, 10, 0, 0, 0});
+        w.record(0x012D, {2});
+        QByteArray points;
+        put16(points, 24);
+        const int x = int(random.bounded(8000)), y = int(random.bounded(6000)), r = 50 + int(random.bounded(600));
+        for (int k = 0; k < 24; ++k) {
+            put16(points, x + int(r * std::cos(k * M_PI / 12)));
+            put16(points, y + int(r * std::sin(k * M_PI / 12)));
+        }
+        w.rawRecord(0x0324, points); // POLYGON
+        w.record(0x01F0, {1});       // DELETEOBJECT
+        w.record(0x01F0, {2});
+    }
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray text = "Légende " + QByteArray::number(i);
+        QByteArray p;
+        put16(p, int(text.size()));
+        p.append(text);
+        if (p.size() % 2)
+            p.append('\0');
+        put16(p, int(random.bounded(6000)));
+        put16(p, int(random.bounded(8000)));
+        w.rawRecord(0x0521, p); // TEXTOUT
+    }
+    return w.placeable(0, 0, 8000, 6000, 960);
+}
+
+QByteArray photoWmf()
+{
+    WmfWriter w;
+    QByteArray p;
+    put32(p, 0x00CC0020); // SRCCOPY
+    for (int v : {0, 768, 1024, 0, 0, 768, 1024, 0, 0})
+        put16(p, v);
+    w.rawRecord(0x0F43, p + photoDib(1024, 768)); // STRETCHDIB
+    return w.placeable(0, 0, 1024, 768, 96);
+}
+
+QByteArray photoEmf()
+{
+    const QByteArray dib = photoDib(1024, 768);
+    QByteArray p;
+    for (int v : {0, 0, 1023, 767, 0, 0, 0, 0, 1024, 768, 80, 40, 120, int(dib.size()) - 40, 0, 0x00CC0020, 1024, 768})
+        put32(p, v);
+    EmfWriter e;
+    e.rawRecord(81, p + dib); // STRETCHDIBITS
+    return e.build(QRect(0, 0, 1024, 768), QRect(0, 0, 27093, 20320));
+}
+
+QByteArray drawingEmf()
+{
+    QRandomGenerator random(2);
+    EmfWriter e;
+    for (int i = 0; i < 10000; ++i) {
+        QByteArray p;
+        for (int v : {0, 0, 1000, 800, 16})
+            put32(p, v);
+        int x = int(random.bounded(1000)), y = int(random.bounded(800));
+        for (int k = 0; k < 16; ++k) {
+            put16(p, x);
+            put16(p, y);
+            x = std::clamp(x + int(random.bounded(41)) - 20, 0, 999);
+            y = std::clamp(y + int(random.bounded(41)) - 20, 0, 799);
+        }
+        e.rawRecord(87, p); // POLYLINE16
+    }
+    return e.build(QRect(0, 0, 1000, 800), QRect(0, 0, 26458, 21167));
+}
+
+// Metafiles found by fuzzing: a drawing of enormous extent behind a tiny SVG (two), a run-length
+// bitmap that never ends (EMF) and a bitmap that keeps libwmf busy (WMF).
+const QByteArray emfHugeExtent1 = QByteArray::fromHex(
+    "010000005800000000000000000000004f0000003b00000000ffffffff00676c7970682d6469000020454d4600000100"
+    "fc0100000b0000000200000000000000500000003c000000030000000a000a003205ec001e0032005700000028000000"
+    "ffffffff00000000020000005000000014000000880000000000000000000000500000003c0000002800626466000000"
+    "0000000000080000802b000000180000030000280000001000000000000000000000000000000000000000000e000000"
+    "14000000ff00000e0000000000000000");
+const QByteArray emfHugeExtent2 = QByteArray::fromHex(
+    "010000005800000000000000000000004f0000003b0000000000000000fa0000440800003306000020454d4600000119"
+    "0200000000000000020000000000000000000000000000000004000000676c7970682d64696374002700000018000000"
+    "01000000090000001e0010001e0000002a00000018000000280000000a00ff0f46000000310000005900000028000000"
+    "0000000000000000500000000ac81e0049000000250000000c00000001000000050000000c00000008000080d4ff0000"
+    "1800000005000000050000001e0010001e0000002a00000018000000280000000a000000460000003000000059000000"
+    "280000000000000000000000500000003c000000240000000a000a003200040000000000000000002800000000000000"
+    "00000000500000003c00000003000000050005003000d104000000000000000088000000010600000000fd0001f70000"
+    "3c00000423d24b0100c060000069756d003c212d2d000000c1097e00500000000002abf4000028000000000029000000"
+    "0000500000003c000000030000000500050000444661534b692d4200008000000000013b690048000000080000001100"
+    "0000880000000000000000000000500000003c000e00000014000000000000001000000014000000");
+const QByteArray emfEndlessRle4 = QByteArray::fromHex(
+    "010000005800000000000000000000004f0000003b0000000000000000000000440800003306000020454d4600000100"
+    "fc0100000b000000020000000000000000000000000000000004000000676c7970682d64696374002700000018000000"
+    "010000fcfefffffff544464b61692d53420000000c00000001000000050000000c00000008000080d4ff000018000000"
+    "05000000050000001e0010001e0000002a00000018000000280000000a44464b61692d53420000004600000030000000"
+    "56000000280000000000000000000000500000003c000000030000000a000a00320014001e0032005700000028000000"
+    "0000000000000000500000003800000003000000050005003000d1000800000051000000880000000600010000000000"
+    "01f700003c00000028004d696e674d656469756d0000000000000006c1007e0050000000020000000200000050000000"
+    "28000000788701003500f8ff000009002000cc001e0000001e0000002800000002000000020000000000000000000000"
+    "00000000000000000000ff00ff000000ff0000ffffff00000e0000001400000000001f00001000000014000000");
+// Well-formed records, a polyline reaching 25698 units below an 80 x 60 picture drawn 1716 x 4096.
+const QByteArray emfHugeExtentWellFormed = QByteArray::fromHex(
+    "010000005800000000000000000000004f0000003b00000000000000000000005ab1000055a7010020454d4600000100"
+    "bc000000030000000200000000000000000000000000000000040000000300000f010000cb0000005700000050000000"
+    "00000000000000004f0000003b0000000d0000008800000000000000500000003c000000280062646600000000080000"
+    "802b00000018000003000028000000100e000000140000000e00000014000000000000001000000014000000");
+const QByteArray wmfBusyBitmap = QByteArray::fromHex(
+    "d7cdc69a0000000000004ffd3cf5ff00000000001d57010009000003920000000300260000000000040000000d010800"
+    "050000000c023c08500007000000fc0200000000ff000000040000002d01020008000000210503006162630014000500"
+    "29000000410b200000002d01020008000000210503003208f50000000000290000004102cc0000021800000000001000"
+    "0000000000002000000000000000000000000000ff00ff00fbfffe0000ffffff0000030000000000");
+
+int inkedPixels(const QImage &image)
+{
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += qAlpha(image.pixel(x, y)) > 0;
+    return inked;
+}
+
 QByteArray randomBytes(int size, quint32 seed)
 {
     QRandomGenerator random(seed);
@@ -381,11 +547,7 @@ private slots:
         const QString path = write(QStringLiteral("text.wmf"), w.placeable(0, 0, 80, 60, 96));
         const QImage image = loadPicture(path);
         QCOMPARE(image.size(), QSize(80, 60));
-        int inked = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                inked += qAlpha(image.pixel(x, y)) > 0;
-        QVERIFY2(inked > 10, "the text was not drawn");
+        QVERIFY2(inkedPixels(image) > 10, "the text was not drawn");
     }
 
     void refusedAndMissing_data()
@@ -510,6 +672,80 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // The converter reads what a record's type, counts and offsets announce: a record holding less
+    // is refused before it gets there, and the same record whole is drawn.
+    void emfRecordsHoldTheirContents_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("whole");
+        const auto emf = [](int type, const QByteArray &parameters) {
+            EmfWriter e;
+            e.rawRecord(type, parameters);
+            return e.build(QRect(0, 0, 80, 60), QRect(0, 0, 2116, 1587));
+        };
+        const auto words = [](std::initializer_list<qint64> values) {
+            QByteArray b;
+            for (qint64 v : values)
+                put32(b, v);
+            return b;
+        };
+        const auto shorts = [](std::initializer_list<int> values) {
+            QByteArray b;
+            for (int v : values)
+                put16(b, v);
+            return b;
+        };
+        const QByteArray arc = words({10, 10, 70, 50, 70, 30, 10, 30}); // box, start, end
+        const QByteArray polygons = words({0, 0, 80, 60, 2, 6, 3, 3}) + shorts({10, 10, 30, 10, 20, 30, 40, 10, 60, 10, 50, 30});
+        const QByteArray polygonsMiscounted = words({0, 0, 80, 60, 2, 6, 3, 30}) + shorts({10, 10, 30, 10, 20, 30, 40, 10, 60, 10, 50, 30});
+        const QByteArray dib = photoDib(4, 4); // 40-byte header, rows of 12 bytes
+        const auto stretched = [&](int bitsLength) {
+            return words({0, 0, 80, 60, 0, 0, 0, 0, 4, 4, 80, 40, 120, bitsLength, 0, 0x00CC0020, 80, 60}) + dib.left(40 + bitsLength);
+        };
+        QByteArray font = words({0, -12, 0, 0, 0, 400}) + QByteArray(8, '\0') + QByteArray("A\0r\0i\0a\0l\0", 10);
+        font = words({1}) + font + QByteArray(92 - font.size(), '\0'); // object index, plain logical font
+        const auto pen = [&](int styles) { return words({1, 0, 0, 0, 0, 0x10000, 2, 0, 0, 0, styles}); };
+        const QString text = QStringLiteral("Abc");
+        const auto textOut = [&](int characters) {
+            QByteArray b = words({0, 0, 80, 60, 1, 0, 0, 10, 20, characters, 76, 0, 0, 0, 80, 60, 0});
+            b.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+            return b + QByteArray(2, '\0');
+        };
+        QByteArray describedHeader = emf(43, words({10, 10, 70, 50}));
+        set32(describedHeader, 60, 4);  // four characters of description...
+        set32(describedHeader, 64, 84); // ...from inside the header to beyond it
+
+        const struct {
+            const char *tag;
+            QByteArray whole, cut;
+        } rows[] = {
+            {"arc", emf(45, arc), emf(45, arc.left(24))},
+            {"chord", emf(46, arc), emf(46, arc.left(16))},
+            {"poly-polygon", emf(91, polygons), emf(91, polygonsMiscounted)},
+            {"poly-polygon, points missing", emf(91, polygons), emf(91, polygons.left(polygons.size() - 8))},
+            {"stretched bitmap", emf(81, stretched(48)), emf(81, stretched(36))},
+            {"font", emf(82, font), emf(82, font.left(60))},
+            {"extended pen", emf(95, pen(0)), emf(95, pen(4))},
+            {"text", emf(84, textOut(3)), emf(84, textOut(40))},
+            {"header description", emf(43, words({10, 10, 70, 50})), describedHeader},
+        };
+        for (const auto &row : rows) {
+            QTest::addRow("%s whole", row.tag) << row.whole << true;
+            QTest::addRow("%s cut", row.tag) << row.cut << false;
+        }
+    }
+    void emfRecordsHoldTheirContents()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, whole);
+        QString error;
+        const QImage image = tryLoad(write(QStringLiteral("records/%1.emf").arg(QTest::currentDataTag()), bytes), &error);
+        if (whole)
+            QVERIFY2(!image.isNull(), qPrintable(error));
+        else
+            QVERIFY2(error.contains(QLatin1String("shorter than its contents")), qPrintable(error));
+    }
+
     // A metafile may declare any size; it is drawn no larger than the cap, proportions kept.
     void hugeMetafilesAreScaledDown_data()
     {
@@ -571,6 +807,82 @@ private slots:
             }
         }
         qInfo("%d pictures, %d refused", pictures, errors);
+    }
+
+    // Each ends within its bound with a picture or a picture error, and while the converter works
+    // the program's timers go on (a window keeps painting).
+    void slowMetafilesEndInTime_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("bound"); // milliseconds
+        const int limit = ChildLimits{}.wallMilliseconds + 500;
+        QTest::newRow("emf drawing of enormous extent") << "a.emf" << emfHugeExtent1 << 700;
+        QTest::newRow("emf drawing of enormous extent, curves") << "a.emf" << emfHugeExtent2 << 700;
+        QTest::newRow("emf drawing of enormous extent, well-formed") << "a.emf" << emfHugeExtentWellFormed << 700;
+        QTest::newRow("emf run-length bitmap without end") << "a.emf" << emfEndlessRle4 << limit;
+        QTest::newRow("wmf bitmap keeping the converter busy") << "a.wmf" << wmfBusyBitmap << limit;
+    }
+    void slowMetafilesEndInTime()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, bound);
+        const QString path = write(QStringLiteral("slow/%1/%2").arg(QTest::currentDataTag(), name), bytes);
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        ticker.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        const QImage image = tryLoad(path, &error);
+        const qint64 elapsed = clock.elapsed();
+        if (image.isNull())
+            QVERIFY(!error.isEmpty());
+        else
+            QVERIFY(image.width() <= MaxMetafileSide && image.height() <= MaxMetafileSide);
+        QVERIFY2(elapsed < bound, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        if (elapsed > 200)
+            QVERIFY2(ticks > 0, "no event was handled during the conversion");
+        qInfo("%s after %lld ms", image.isNull() ? qPrintable(error) : "picture", elapsed);
+    }
+
+    // Pictures as heavy as teachers use load within the converter's limits. One conversion follows
+    // large image work of the program's own (Qt hands that to its worker threads, which the
+    // converter's copy of the program does not have).
+    void largeRealisticMetafilesLoad_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("busyBefore");
+        QTest::newRow("clip art wmf") << "a.wmf" << clipArtWmf() << QSize(800, 600) << false;
+        QTest::newRow("photograph in a wmf") << "a.wmf" << photoWmf() << QSize(1024, 768) << false;
+        QTest::newRow("photograph in a wmf, after image work") << "a.wmf" << photoWmf() << QSize(1024, 768) << true;
+        QTest::newRow("photograph in an emf") << "a.emf" << photoEmf() << QSize(1024, 768) << false;
+        QTest::newRow("technical drawing emf") << "a.emf" << drawingEmf() << QSize(1000, 800) << false;
+    }
+    void largeRealisticMetafilesLoad()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QFETCH(bool, busyBefore);
+        const QString path = write(QStringLiteral("realistic/%1/%2").arg(QTest::currentDataTag(), name), bytes);
+        if (busyBefore) {
+            QImage work(2048, 2048, QImage::Format_RGB32);
+            work.fill(Qt::gray);
+            QVERIFY(!work.convertToFormat(QImage::Format_RGB888).isNull());
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        const QImage image = tryLoad(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        qInfo("%lld ms, %.1f MiB", qint64(clock.elapsed()), double(bytes.size()) / (1 << 20));
+        QCOMPARE(image.size(), size);
+        QVERIFY(inkedPixels(image) > size.width() * size.height() / 4);
     }
 
     void renderSize_data()
@@ -675,6 +987,59 @@ private slots:
         QFile captured(capture.fileName());
         QVERIFY(captured.open(QIODevice::ReadOnly));
         QCOMPARE(captured.readAll(), QByteArray());
+    }
+
+    // Loads `path` in a limited child, so that a reader that runs away cannot take the test (or the
+    // machine) with it; returns what the loader said: "picture", or the PictureError's text.
+    static QString loadInChild(const QString &path, qint64 memory)
+    {
+        ChildLimits limits;
+        limits.extraMemoryBytes = memory;
+        try {
+            const QByteArray said = runInChild([&](int fd) {
+                QByteArray text;
+                try {
+                    loadPicture(path);
+                    text = "picture";
+                } catch (const PictureError &e) {
+                    text = QByteArray("error: ") + e.what();
+                }
+                return writeAll(fd, text.constData(), size_t(text.size())) ? 0 : 1;
+            }, "test", limits);
+            return QString::fromUtf8(said);
+        } catch (const PictureError &e) {
+            return QString::fromUtf8(e.what());
+        }
+    }
+
+    // A kernel file reports no size and never ends: only the bytes read count, and they are bounded.
+    void endlessFileIsRefused()
+    {
+        const QString folder = dir.filePath(QStringLiteral("endless")) + u'/';
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = resolvePictureName(folder, QStringLiteral("../../../../../../../../proc/self/pagemap"));
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(QFileInfo(path).size(), 0);
+        QElapsedTimer clock;
+        clock.start();
+        const QString said = loadInChild(path, qint64(768) << 20);
+        QVERIFY2(said.startsWith(QLatin1String("error: picture file too large")), qPrintable(said));
+        qInfo("refused after %lld ms", qint64(clock.elapsed()));
+    }
+
+    // Lack of memory while loading is a picture error like any other.
+    void lackOfMemoryIsAPictureError()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the sanitizer's allocator aborts instead of throwing when memory is refused");
+#endif
+        const QString path = dir.filePath(QStringLiteral("large.bmp"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write("BM") == 2 && file.resize(qint64(200) << 20)); // sparse: no disk used
+        file.close();
+        const QString said = loadInChild(path, qint64(64) << 20);
+        QVERIFY2(said.startsWith(QLatin1String("error: not enough memory")), qPrintable(said));
     }
 
     void resolvesNames_data()

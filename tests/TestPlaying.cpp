@@ -620,6 +620,9 @@ private slots:
         QTest::newRow("unknown extension") << "notes.txt" << 1 << QSize(10, 10);
         QTest::newRow("damaged jpeg") << "abimee.jpg" << 1 << QSize(10, 10);
         QTest::newRow("empty bitmap") << "vide.bmp" << 1 << QSize(10, 10);
+        // A kernel file that reports no size and never ends.
+        QTest::newRow("name leading out to an endless file")
+            << "../../../../../../../../proc/self/pagemap" << 1 << QSize(10, 10);
     }
     void pictures()
     {

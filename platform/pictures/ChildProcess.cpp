@@ -1,9 +1,13 @@
 #include "platform/pictures/ChildProcess.h"
 #include "platform/pictures/PictureError.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
+#include <QThread>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -11,6 +15,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +34,14 @@ bool writeAll(int fd, const void *data, size_t size)
         size -= size_t(n);
     }
     return true;
+}
+
+void limitProcessorTime(qint64 milliseconds)
+{
+    itimerval timer{};
+    timer.it_value.tv_sec = time_t(milliseconds / 1000);
+    timer.it_value.tv_usec = suseconds_t(milliseconds % 1000 * 1000);
+    ::setitimer(ITIMER_PROF, &timer, nullptr);
 }
 
 namespace {
@@ -59,7 +72,7 @@ rlim_t currentAddressSpace()
     }
     // The program's own crash handlers (a test runner's, a sanitizer's) have no business in the
     // copy: a failing converter just dies and the parent reads the signal.
-    for (int sig : {SIGPIPE, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU})
+    for (int sig : {SIGPIPE, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU, SIGPROF})
         ::signal(sig, SIG_DFL);
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
@@ -82,7 +95,7 @@ QString describeStatus(int status)
 {
     if (WIFSIGNALED(status)) {
         const int sig = WTERMSIG(status);
-        if (sig == SIGXCPU || sig == SIGKILL)
+        if (sig == SIGXCPU || sig == SIGKILL || sig == SIGPROF)
             return QStringLiteral("the converter was stopped (signal %1)").arg(sig);
         return QStringLiteral("the converter crashed (signal %1)").arg(sig);
     }
@@ -96,6 +109,10 @@ QByteArray runInChild(const std::function<int(int fd)> &work, const char *what, 
     const auto fail = [what](const QString &reason) {
         return PictureError(QStringLiteral("%1: %2").arg(QLatin1String(what), reason).toStdString());
     };
+    // Qt hands large image work to the worker threads of its global pool; the child has none of
+    // them, and work queued to one that was idle here would wait there for ever. Ending them first
+    // lets the child's pool start its own.
+    QThreadPool::globalInstance()->waitForDone();
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         throw fail(QStringLiteral("cannot create a pipe (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
@@ -112,6 +129,9 @@ QByteArray runInChild(const std::function<int(int fd)> &work, const char *what, 
     }
     ::close(fds[1]);
 
+    // Repaints, timers and the window manager's pings go on; clicks and keys wait for the result.
+    const bool handleEvents = QCoreApplication::instance()
+        && QThread::currentThread() == QCoreApplication::instance()->thread();
     QByteArray output;
     QString problem;
     QElapsedTimer clock;
@@ -124,8 +144,11 @@ QByteArray runInChild(const std::function<int(int fd)> &work, const char *what, 
             break;
         }
         pollfd p{fds[0], POLLIN, 0};
-        const int ready = ::poll(&p, 1, int(left));
-        if (ready < 0 && errno == EINTR)
+        const int ready = ::poll(&p, 1, int(std::min<qint64>(left, handleEvents ? 50 : left)));
+        const int pollError = errno;
+        if (handleEvents)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (ready < 0 && pollError == EINTR)
             continue;
         if (ready < 0) {
             problem = QStringLiteral("cannot read the converter's output");

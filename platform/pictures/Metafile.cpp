@@ -11,7 +11,10 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <sys/mman.h>
 
 #include <emf2svg.h>
 #include <libwmf/api.h>
@@ -174,8 +177,10 @@ WmfLayout inspectWmf(const QByteArray &d)
     return layout;
 }
 
-// Runs in the conversion child: libwmf's SVG device writes into memory, the text goes to `fd`.
-int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd)
+using DrawSvg = std::function<int(const QByteArray &svg)>;
+
+// Runs in the conversion child: libwmf's SVG device writes into memory, the text goes to `draw`.
+int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd, const DrawSvg &draw)
 {
     const auto reason = [fd](const char *text) {
         writeAll(fd, text, std::strlen(text));
@@ -221,8 +226,14 @@ int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd)
         wmf_api_destroy(api);
         return reason("WMF picture has no size");
     }
-    device->out = wmf_stream_create(api, nullptr);
+    // libwmf's own memory stream grows its buffer in small steps, copying it each time (seconds
+    // for a large picture under a sanitizer's allocator): a file in memory grows by pages.
+    const int outFd = ::memfd_create("wmf-svg", MFD_CLOEXEC);
+    FILE *out = outFd >= 0 ? ::fdopen(outFd, "w+") : nullptr;
+    device->out = out ? wmf_stream_create(api, out) : nullptr;
     if (!device->out) {
+        if (out)
+            std::fclose(out);
         wmf_api_destroy(api);
         return reason("libwmf could not open its output");
     }
@@ -231,17 +242,19 @@ int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd)
     device->height = unsigned(size.height());
     device->flags |= WMF_SVG_INLINE_IMAGES;
     error = wmf_play(api, 0, &box);
-    char *svg = nullptr;
-    unsigned long svgLength = 0;
-    wmf_stream_destroy(api, device->out, &svg, &svgLength);
     device->out = nullptr;
-    if (error != wmf_E_None || !svg) {
-        wmf_api_destroy(api);
-        return reason("damaged WMF data");
+    wmf_api_destroy(api); // frees a file stream too (its destroy call is for memory streams)
+    QByteArray text;
+    const long length = std::fflush(out) == 0 ? std::ftell(out) : -1;
+    if (length > 0 && std::fseek(out, 0, SEEK_SET) == 0) {
+        text.resize(length);
+        if (std::fread(text.data(), 1, size_t(length), out) != size_t(length))
+            text.clear();
     }
-    const bool written = writeAll(fd, svg, svgLength);
-    wmf_api_destroy(api);
-    return written ? 0 : 1;
+    std::fclose(out);
+    if (error != wmf_E_None || text.isEmpty())
+        return reason("damaged WMF data");
+    return draw(text);
 }
 
 // libwmf writes text strings into the SVG as they stand in the file: 8-bit Windows text, and
@@ -281,8 +294,126 @@ struct EmfLayout {
     double width = 0, height = 0; // natural size in pixels, 0 when the header gives none
 };
 
-// Checks the record chain before libemf2svg sees it: it trusts record sizes and reads past the
-// data on a chain without an end record.
+// One EMF record as the converter will read it: `at` is where it starts, `size` its length.
+struct EmfRecord {
+    const QByteArray &d;
+    qsizetype at;
+    quint64 size;
+    quint64 u(quint64 offset) const { return offset + 4 <= size ? u32(d, at + qsizetype(offset)) : 0; }
+    quint64 w(quint64 offset) const { return offset + 2 <= size ? u16(d, at + qsizetype(offset)) : 0; }
+    bool holds(quint64 end) const { return end <= size; }
+    // A part given by its offset and length inside the record; absent when the length is 0.
+    bool holdsPart(quint64 offset, quint64 length) const { return length == 0 || (offset >= 8 && holds(offset + length)); }
+    // A device-independent bitmap given by its header's and its pixels' offsets and lengths: the
+    // header whole with its colour table, and the rows that the header announces when they are
+    // not compressed.
+    bool holdsBitmap(quint64 headerField) const
+    {
+        const quint64 offBmi = u(headerField), cbBmi = u(headerField + 4);
+        const quint64 offBits = u(headerField + 8), cbBits = u(headerField + 12);
+        if (!holds(headerField + 16) || !holdsPart(offBmi, cbBmi) || !holdsPart(offBits, cbBits))
+            return false;
+        if (cbBmi == 0)
+            return cbBits == 0;
+        if (cbBmi < 40)
+            return false;
+        const qint32 width = qint32(u(offBmi + 4)), height = qint32(u(offBmi + 8));
+        const quint64 bitCount = w(offBmi + 14), compression = u(offBmi + 16), used = u(offBmi + 32);
+        const quint64 colours = used != 0 ? used : bitCount <= 8 ? quint64(1) << bitCount : 0;
+        if (used > 65536 || 40 + 4 * colours + (compression == 3 ? 12 : 0) > cbBmi)
+            return false;
+        if (compression != 0 && compression != 3)
+            return true; // run-length and embedded pictures: the processor limit bounds them
+        const quint64 stride = (quint64(std::abs(qint64(width))) * bitCount + 31) / 32 * 4;
+        return stride == 0 || quint64(std::abs(qint64(height))) <= cbBits / stride;
+    }
+};
+
+// The length a record needs for what its type and its own counts and offsets say it holds; a
+// record shorter than that would make the converter read past it. Types the converter ignores
+// need only their header.
+bool emfRecordComplete(const EmfRecord &r, quint32 type)
+{
+    switch (type) {
+    case 1: // header, with its description text and pixel format
+        return r.holds(88) && r.holdsPart(r.u(64), 2 * r.u(60)) && (r.size < 100 || r.holdsPart(r.u(92), r.u(88)));
+    case 2: case 3: case 4: case 5: case 6: // poly-lines and Béziers, 32-bit points
+        return r.holds(28 + 8 * r.u(24));
+    case 85: case 86: case 87: case 88: case 89: // the same, 16-bit points
+        return r.holds(28 + 4 * r.u(24));
+    case 7: case 8: case 90: case 91: { // poly-polylines and poly-polygons
+        const quint64 polygons = r.u(24), points = r.u(28), pointSize = type < 90 ? 8 : 4;
+        if (!r.holds(32 + 4 * polygons + pointSize * points))
+            return false;
+        quint64 counted = 0;
+        for (quint64 i = 0; i < polygons; ++i)
+            counted += r.u(32 + 4 * i);
+        return counted <= points;
+    }
+    case 56: return r.holds(28 + 9 * r.u(24)); // poly-draw
+    case 92: return r.holds(28 + 5 * r.u(24));
+    case 14: return r.holds(20) && r.holdsPart(r.u(12), 4 * r.u(8)); // end, with its palette
+    case 28: case 33: case 52: case 59: case 60: case 61: case 65: case 66: case 68: return true;
+    case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 24: case 25: case 34: case 37:
+    case 40: case 48: case 57: case 58: case 67: case 98: case 100: case 101: case 115:
+        return r.holds(12);
+    case 9: case 10: case 11: case 12: case 13: case 26: case 27: case 51: case 54: case 109: case 120:
+        return r.holds(16);
+    case 15: return r.holds(20);
+    case 29: case 30: case 31: case 32: case 39: case 42: case 43: case 53: case 62: case 63: case 64:
+    case 111:
+        return r.holds(24);
+    case 38: case 41: return r.holds(28); // pen, angle arc
+    case 23: case 35: case 44: return r.holds(32);
+    case 36: return r.holds(36);
+    case 45: case 46: case 47: case 55: return r.holds(40); // arc, chord, pie, arc-to
+    case 49: return r.holds(16 + 4 * r.w(14)); // palette
+    case 50: return r.holds(20 + 4 * r.u(16));
+    case 70: return r.holds(12 + r.u(8)); // comment
+    case 71: case 72: case 73: case 74: case 75: { // regions
+        const quint64 field = type == 75 ? 8 : 24;
+        const quint64 fixed = type == 71 ? 32 : type == 72 ? 40 : type == 75 ? 16 : 28;
+        const quint64 length = r.u(field); // the region data follows the fixed part
+        return r.holds(fixed + length) && (length == 0 || (length >= 32 && 32 + 16 * r.u(fixed + 8) <= length));
+    }
+    case 76: return r.holds(100) && r.holdsBitmap(84); // bit-block transfer
+    case 77: case 114: case 116: return r.holds(108) && r.holdsBitmap(84); // stretched, blended, transparent
+    case 78: return r.holds(128) && r.holdsBitmap(84) && r.holdsBitmap(112); // with a mask
+    case 79: return r.holds(140) && r.holdsBitmap(96) && r.holdsBitmap(124);
+    case 80: return r.holds(76) && r.holdsBitmap(48);
+    case 81: return r.holds(80) && r.holdsBitmap(48); // stretched device-independent bitmap
+    case 93: case 94: return r.holds(32) && r.holdsBitmap(16); // pattern brushes
+    case 95: return r.holds(52 + 4 * r.u(48)) && r.holdsBitmap(12); // extended pen
+    case 82: return r.holds(104); // font: at least the plain logical font
+    case 83: case 84: { // text
+        const quint64 chars = r.u(44), charSize = type == 84 ? 2 : 1;
+        const bool noRectangle = r.u(52) & 0x100;
+        const quint64 dx = r.u(noRectangle ? 56 : 72);
+        return r.holds(noRectangle ? 60 : 76) && r.holdsPart(r.u(48), charSize * chars) && r.holdsPart(dx, dx ? 4 * chars : 0);
+    }
+    case 96: case 97: return r.holds(40 + 40 * r.u(36));
+    case 99: return r.holds(340);
+    case 102: return r.holds(12 + r.u(8));
+    case 103: return r.holds(28 + r.u(24));
+    case 104: return r.holds(48);
+    case 105: case 106: return r.holds(16 + r.u(12));
+    case 108: { // small text
+        const quint64 options = r.u(20);
+        const quint64 fixed = 36 + (options & 0x100 ? 0 : 16);
+        return r.holds(fixed + r.u(16) * (options & 0x200 ? 1 : 2));
+    }
+    case 110: return r.holds(20 + r.u(12) + r.u(16));
+    case 112: case 113: return r.holds(20 + r.u(12) + r.u(16));
+    case 118: return r.holds(36 + 16 * r.u(24) + (r.u(32) == 2 ? 12 : 8) * r.u(28)); // gradient
+    case 119: return r.holds(12 + 8 * r.u(8));
+    case 121: return r.holds(24 + r.u(16) + r.u(20));
+    case 122: return r.holds(608 + r.u(604));
+    default: return true;
+    }
+}
+
+// Checks the record chain before libemf2svg sees it: it trusts record sizes, reads past the data
+// on a chain without an end record, and past a record that holds less than its contents.
 EmfLayout inspectEmf(const QByteArray &d)
 {
     if (d.size() < EmfHeaderMinimum)
@@ -310,6 +441,8 @@ EmfLayout inspectEmf(const QByteArray &d)
             fail("damaged EMF header");
         if (!first && type == 1)
             fail("damaged EMF data (second header)");
+        if (!emfRecordComplete(EmfRecord{d, at, size}, type))
+            fail("damaged EMF record (shorter than its contents)");
         first = false;
         at += qsizetype(size);
         if (type == 14) { // EMR_EOF
@@ -320,7 +453,7 @@ EmfLayout inspectEmf(const QByteArray &d)
     return layout;
 }
 
-int emfToSvgInChild(const QByteArray &data, const EmfLayout &layout, int fd)
+int emfToSvgInChild(const QByteArray &data, const EmfLayout &layout, int fd, const DrawSvg &draw)
 {
     std::setlocale(LC_NUMERIC, "C");
     QByteArray copy = data.left(layout.length);
@@ -340,32 +473,85 @@ int emfToSvgInChild(const QByteArray &data, const EmfLayout &layout, int fd)
         std::free(svg);
         return 1;
     }
-    const bool written = writeAll(fd, svg, svgLength);
+    const QByteArray text(svg, qsizetype(svgLength));
     std::free(svg);
-    return written ? 0 : 1;
+    return draw(text);
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
 
-QImage renderSvg(const QByteArray &svg, QSize size, const char *what)
+// The converters' SVG can be tiny and still cost QtSvg minutes (paths of enormous extent), and a
+// large one costs seconds; so it is drawn in the conversion child too, and only pixels come back.
+// Pixels travel as width and height (32 bits each) followed by the premultiplied ARGB rows.
+constexpr qsizetype PixelHeader = 8;
+
+// CPU time the drawing itself may take: the setting up, then a few passes over the whole image
+// per element (measured: 80 large filled shapes at 4096 x 3072 cost 4 ns per pixel and element).
+// A drawing of a few elements that runs for seconds is stuck on geometry far outside the picture.
+qint64 drawingBudgetMilliseconds(const QByteArray &svg, QSize size)
 {
+    qint64 elements = 0;
+    for (qsizetype i = svg.indexOf('<'); i >= 0 && i + 1 < svg.size(); i = svg.indexOf('<', i + 1))
+        elements += svg[i + 1] != '/' && svg[i + 1] != '?' && svg[i + 1] != '!';
+    const qint64 pixels = qint64(size.width()) * size.height();
+    return 100 + std::max<qint64>(elements, 1) * pixels / 100'000; // 10 ns per pixel and element
+}
+
+// Runs in the conversion child: draws `svg` at `size` (its own size when empty) and writes the
+// pixels to `fd`, or a short reason and 1.
+int drawInChild(const QByteArray &svg, QSize size, int fd)
+{
+    const auto reason = [fd](const QByteArray &text) {
+        writeAll(fd, text.constData(), size_t(text.size()));
+        return 1;
+    };
     QSvgRenderer renderer;
     if (!renderer.load(svg) || !renderer.isValid())
-        throw PictureError(QStringLiteral("%1: the converted drawing is not readable").arg(QLatin1String(what)).toStdString());
+        return reason("the converted drawing is not readable");
     if (size.isEmpty()) {
         const QSizeF natural = renderer.viewBoxF().size();
         size = metafileRenderSize(natural.width(), natural.height());
         if (size.isEmpty())
-            throw PictureError(QStringLiteral("%1 picture has no size").arg(QLatin1String(what)).toStdString());
+            return reason("the picture has no size");
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        throw PictureError("not enough memory for the picture");
+        return reason("not enough memory for the picture");
     image.fill(Qt::transparent);
+    limitProcessorTime(drawingBudgetMilliseconds(svg, size));
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
+    limitProcessorTime(0);
+    const qint32 header[2] = {size.width(), size.height()};
+    // 32-bit rows have no padding: the pixels are one block
+    return writeAll(fd, header, sizeof header) && writeAll(fd, image.constBits(), size_t(image.sizeInBytes())) ? 0 : 1;
+}
+
+QImage pixelsFromChild(const QByteArray &bytes, const char *what)
+{
+    const auto fail = [what] {
+        return PictureError(QStringLiteral("%1: the converter's picture is damaged").arg(QLatin1String(what)).toStdString());
+    };
+    if (bytes.size() < PixelHeader)
+        throw fail();
+    const qint32 width = s32(bytes, 0);
+    const qint32 height = s32(bytes, 4);
+    if (width < 1 || height < 1 || width > MaxMetafileSide || height > MaxMetafileSide
+        || bytes.size() != PixelHeader + qsizetype(width) * height * 4)
+        throw fail();
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        throw PictureError("not enough memory for the picture");
+    std::memcpy(image.bits(), bytes.constData() + PixelHeader, size_t(image.sizeInBytes()));
     return image;
+}
+
+ChildLimits metafileLimits()
+{
+    ChildLimits limits;
+    limits.outputBytes = PixelHeader + qint64(MaxMetafileSide) * MaxMetafileSide * 4;
+    return limits;
 }
 
 } // namespace
@@ -401,16 +587,23 @@ bool looksLikeEmf(const QByteArray &data)
 QImage decodeWmf(const QByteArray &data)
 {
     const WmfLayout layout = inspectWmf(data);
-    const QByteArray raw = runInChild([&](int fd) { return wmfToSvgInChild(data, layout, fd); }, "WMF");
-    // The child drew at the natural size already; its SVG says which (capped again on reading).
-    return renderSvg(repairWmfSvg(raw), QSize(), "WMF");
+    const QByteArray pixels = runInChild([&](int fd) {
+        // libwmf drew at the natural size already; its SVG says which (capped again on reading).
+        return wmfToSvgInChild(data, layout, fd, [fd](const QByteArray &svg) {
+            return drawInChild(repairWmfSvg(svg), QSize(), fd);
+        });
+    }, "WMF", metafileLimits());
+    return pixelsFromChild(pixels, "WMF");
 }
 
 QImage decodeEmf(const QByteArray &data)
 {
     const EmfLayout layout = inspectEmf(data);
-    const QByteArray svg = runInChild([&](int fd) { return emfToSvgInChild(data, layout, fd); }, "EMF");
-    return renderSvg(svg, metafileRenderSize(layout.width, layout.height), "EMF");
+    const QSize size = metafileRenderSize(layout.width, layout.height);
+    const QByteArray pixels = runInChild([&](int fd) {
+        return emfToSvgInChild(data, layout, fd, [&](const QByteArray &svg) { return drawInChild(svg, size, fd); });
+    }, "EMF", metafileLimits());
+    return pixelsFromChild(pixels, "EMF");
 }
 
 } // namespace platform::pictures

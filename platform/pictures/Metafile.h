@@ -15,7 +15,7 @@ bool looksLikeEmf(const QByteArray &data);
 
 // Draws a Windows metafile (libwmf's SVG output) / an enhanced metafile (libemf2svg's output)
 // with QtSvg into an image of the picture's natural size at 96 dots per inch, transparent where
-// nothing is drawn. The libraries run in a child process (see ChildProcess.h). Throws
+// nothing is drawn. The libraries and the drawing run in a child process (see ChildProcess.h). Throws
 // PictureError with the reason when the data is not a readable metafile.
 QImage decodeWmf(const QByteArray &data);
 QImage decodeEmf(const QByteArray &data);

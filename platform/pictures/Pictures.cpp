@@ -10,6 +10,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <new>
 
 namespace platform::pictures {
 
@@ -59,6 +60,8 @@ Kind kindFromContent(const QByteArray &data)
     fail(QStringLiteral("picture format not recognised"));
 }
 
+// Reads in chunks until the end of the file: the size a file reports may be false (0 for the
+// kernel's files, which can be endless), so only the bytes actually read count against the limit.
 QByteArray readPictureFile(const QString &path)
 {
     const QFileInfo info(path);
@@ -67,13 +70,24 @@ QByteArray readPictureFile(const QString &path)
     if (!info.isFile()) // a folder or a device, or a pipe that would block the reading
         fail(QStringLiteral("not a picture file: %1").arg(path));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    if (file.size() > MaxFileBytes)
-        fail(QStringLiteral("picture file too large: %1").arg(path));
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    constexpr qint64 Chunk = qint64(1) << 20;
+    QByteArray data;
+    if (const qint64 reported = file.size(); reported > 0 && reported <= MaxFileBytes)
+        data.reserve(reported + Chunk); // the read that meets the end needs room too
+    for (;;) {
+        const qsizetype before = data.size();
+        if (before > MaxFileBytes)
+            fail(QStringLiteral("picture file too large: %1").arg(path));
+        data.resize(before + Chunk); // whole chunks: some kernel files refuse odd read sizes
+        const qint64 n = file.read(data.data() + before, Chunk);
+        if (n < 0)
+            fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        data.resize(before + n);
+        if (n == 0)
+            break;
+    }
     if (data.isEmpty())
         fail(QStringLiteral("empty picture file: %1").arg(path));
     return data;
@@ -110,14 +124,22 @@ QImage decode(Kind kind, const QByteArray &data)
 
 QImage loadPicture(const QString &path)
 {
-    Kind kind = kindFromName(path);
-    const QByteArray data = readPictureFile(path);
-    if (kind == Kind::None)
-        kind = kindFromContent(data);
-    const QImage image = decode(kind, data);
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
-        fail(QStringLiteral("empty picture: %1").arg(path));
-    return image;
+    try {
+        Kind kind = kindFromName(path);
+        const QByteArray data = readPictureFile(path);
+        if (kind == Kind::None)
+            kind = kindFromContent(data);
+        const QImage image = decode(kind, data);
+        if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+            fail(QStringLiteral("empty picture: %1").arg(path));
+        return image;
+    } catch (const PictureError &) {
+        throw;
+    } catch (const std::bad_alloc &) {
+        fail(QStringLiteral("not enough memory for the picture %1").arg(path));
+    } catch (const std::exception &e) {
+        fail(QStringLiteral("cannot load %1: %2").arg(path, QString::fromLocal8Bit(e.what())));
+    }
 }
 
 QString resolvePictureName(const QString &folder, const QString &name)

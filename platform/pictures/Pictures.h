@@ -9,7 +9,8 @@ namespace platform::pictures {
 // metafiles drawn at their natural size. A name without an extension is recognised by its content
 // (bmp, jpeg, gif, ico, wmf, emf); any other extension is refused. Throws PictureError with the
 // reason on any failure: missing or unreadable file, unknown extension, damaged data, empty
-// picture. Never crashes, hangs or ends the program, whatever the file holds.
+// picture, more than 256 MiB read, not enough memory. Never crashes, hangs or ends the program,
+// whatever the file holds.
 QImage loadPicture(const QString &path);
 
 // The path of a picture named `name` in `folder` (which ends with '/'): the folder followed by the
