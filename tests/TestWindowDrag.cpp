@@ -184,9 +184,8 @@ private slots:
         // The window manager's move takes the pointer, with its own cursor, a moment after the
         // press; a motion before that would escape it.
         const bool systemMove = moves && b == Qt::LeftButton && !xserver::windowManagerName().isEmpty();
-        quint32 moveCursor = 0;
         if (systemMove)
-            QTRY_VERIFY((moveCursor = xserver::cursorSerial()) != cursor);
+            QTRY_VERIFY(xserver::cursorSerial() != cursor);
         pointer.moveTo(to);
         if (moves) {
             QTRY_COMPARE(onScreen(), start + w.step);
@@ -195,8 +194,8 @@ private slots:
             QCOMPARE(onScreen(), start);
         }
         pointer.release(xserver::xButton(b));
-        if (systemMove)
-            QTRY_VERIFY(xserver::cursorSerial() != moveCursor); // it lets the pointer go
+        // The program learns of the release, from the window system when its move ends.
+        QTRY_VERIFY2(log.saw(QEvent::MouseButtonRelease, b, to), qPrintable(log.describe()));
         // Moving on over the window: the program sees the pointer again only once nobody holds
         // it any more, and the window no longer follows.
         const QPoint end = moves ? start + w.step : start;
