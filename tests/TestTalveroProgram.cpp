@@ -40,8 +40,8 @@ private slots:
         }
         QVERIFY(!outline.isEmpty());
 
-        QTemporaryDir home;
-        RunningProgram talvero(QStringLiteral(PROJECT_BINARY_DIR "/quiz_player/talvero"), home.path());
+        QTemporaryDir folder; // started elsewhere than its own folder
+        RunningProgram talvero(QStringLiteral(PROJECT_BINARY_DIR "/quiz_player/talvero"), folder.path());
         xcb_window_t window = XCB_WINDOW_NONE;
         WAIT_FOR_ONLY_WINDOW(talvero, QStringLiteral("Talvero"), window);
         QCOMPARE(xserver::geometryOnScreen(window), QRect(12, 49, 843, 524));
