@@ -196,12 +196,15 @@ private slots:
         pointer.release(xserver::xButton(b));
         // The program learns of the release, from the window system when its move ends.
         QTRY_VERIFY2(log.saw(QEvent::MouseButtonRelease, b, to), qPrintable(log.describe()));
-        // Moving on over the window: the program sees the pointer again only once nobody holds
-        // it any more, and the window no longer follows.
+        // Moving on over the window: the program sees the pointer again once nobody holds it
+        // (the window manager may still hold it a moment after the release: the pointer moves
+        // until the program sees it), and the window no longer follows.
         const QPoint end = moves ? start + w.step : start;
         const QPoint rest = end + w.rest;
-        pointer.moveTo(rest);
-        QTRY_VERIFY2(log.saw(QEvent::MouseMove, Qt::NoButton, rest), qPrintable(log.describe()));
+        int moved = 0;
+        QTRY_VERIFY2((pointer.moveTo(rest + QPoint(++moved % 2, 0)),
+                      log.saw(QEvent::MouseMove, Qt::NoButton, rest) || log.saw(QEvent::MouseMove, Qt::NoButton, rest + QPoint(1, 0))),
+                     qPrintable(log.describe()));
         QCOMPARE(form->pos(), end);
         QCOMPARE(onScreen(), end);
     }
