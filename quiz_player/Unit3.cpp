@@ -28,5 +28,5 @@ void TForm3::FormCreate()
 
 void TForm3::Image1MouseDown(const MouseData &mouse)
 {
-    beginWindowDrag(this, mouse.globalPos);
+    beginWindowDrag(this, mouse.button, mouse.globalPos);
 }

@@ -54,5 +54,5 @@ void TFormFenetreMessage::Button1Click() {}
 
 void TFormFenetreMessage::Image1MouseDown(const MouseData &mouse)
 {
-    beginWindowDrag(this, mouse.globalPos);
+    beginWindowDrag(this, mouse.button, mouse.globalPos);
 }

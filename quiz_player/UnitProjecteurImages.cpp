@@ -31,5 +31,5 @@ void TFormProjImages::EzRgnBtn1Click()
 
 void TFormProjImages::Image1MouseDown(const platform::forms::MouseData &mouse)
 {
-    platform::forms::beginWindowDrag(this, mouse.globalPos);
+    platform::forms::beginWindowDrag(this, mouse.button, mouse.globalPos);
 }

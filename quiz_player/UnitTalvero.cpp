@@ -100,7 +100,7 @@ void TFormQCM::FormCreate()
 
 void TFormQCM::Image1MouseDown(const MouseData &mouse)
 {
-    beginWindowDrag(this, mouse.globalPos);
+    beginWindowDrag(this, mouse.button, mouse.globalPos);
 }
 
 void TFormQCM::EzRgnBtn1Click()

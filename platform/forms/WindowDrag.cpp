@@ -9,12 +9,12 @@ namespace platform::forms {
 
 namespace {
 
-// Follows the mouse until a button is released, then goes away. It watches the whole
-// application, since the moves go to whatever holds the mouse grab.
+// Follows the mouse until the button that began the drag is released, then goes away. It
+// watches the whole application, since the moves go to whatever holds the mouse grab.
 class FollowMouse : public QObject {
 public:
-    FollowMouse(QWidget *window, const QPoint &pressGlobalPos)
-        : QObject(window), window_(window), press_(pressGlobalPos), start_(window->pos())
+    FollowMouse(QWidget *window, Qt::MouseButton button, const QPoint &pressGlobalPos)
+        : QObject(window), window_(window), button_(button), press_(pressGlobalPos), start_(window->pos())
     {
         setObjectName(name());
         qApp->installEventFilter(this);
@@ -25,32 +25,36 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-
         if (event->type() == QEvent::MouseMove) {
             const auto *e = static_cast<QMouseEvent *>(event);
             window_->move(start_ + e->globalPosition().toPoint() - press_);
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            deleteLater();
+        } else if (event->type() == QEvent::MouseButtonRelease
+                   && static_cast<QMouseEvent *>(event)->button() == button_) {
             qApp->removeEventFilter(this);
+            deleteLater();
         }
         return false;
     }
 
 private:
     QWidget *window_;
+    Qt::MouseButton button_;
     QPoint press_;
     QPoint start_;
 };
 
 } // namespace
 
-void beginWindowDrag(QWidget *window, const QPoint &pressGlobalPos)
+void beginWindowDrag(QWidget *window, Qt::MouseButton button, const QPoint &pressGlobalPos)
 {
     window = window->window();
-    if (QWindow *w = window->windowHandle(); w && w->startSystemMove())
+    // A second button pressed during a drag leaves that drag alone.
+    if (window->findChild<QObject *>(FollowMouse::name(), Qt::FindDirectChildrenOnly))
         return;
-    if (!window->findChild<QObject *>(FollowMouse::name(), Qt::FindDirectChildrenOnly))
-        new FollowMouse(window, pressGlobalPos);
+    if (button == Qt::LeftButton)
+        if (QWindow *w = window->windowHandle(); w && w->startSystemMove())
+            return;
+    new FollowMouse(window, button, pressGlobalPos);
 }
 
 } // namespace platform::forms
