@@ -12,6 +12,7 @@ packages=(g++ cmake ninja-build pkg-config
   qt6-translations-l10n # the toolkit's French texts (a Recommends of libqt6core6)
   libgl-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libjpeg-dev libwmf-dev libemf2svg-dev
+  libexpat1-dev # libwmf's pkg-config links -lexpat, which libwmf-dev does not bring
   fonts-liberation fonts-dejavu-core
   fonts-urw-base35 # libwmf draws metafile text with these (a Recommends of libwmf-0.2-7)
   # tests
