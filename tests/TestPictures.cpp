@@ -1067,7 +1067,13 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), 0);
         QElapsedTimer clock;
         clock.start();
-        const QString said = loadInChild(path, qint64(768) << 20);
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's allocator copies a growing buffer and keeps the old ones in quarantine.
+        const qint64 memory = qint64(2) << 30;
+#else
+        const qint64 memory = qint64(768) << 20;
+#endif
+        const QString said = loadInChild(path, memory);
         QVERIFY2(said.startsWith(QLatin1String("error: picture file too large")), qPrintable(said));
         qInfo("refused after %lld ms", qint64(clock.elapsed()));
     }
