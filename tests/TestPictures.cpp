@@ -436,14 +436,18 @@ bool near(QColor a, QColor b, int tolerance)
 
 // ---- Work for conversion children (they run it before the test's main, and end there) ----
 
-const QByteArray largeResult(3 << 20, 'x');
+const QByteArray &largeResult()
+{
+    static const QByteArray bytes(3 << 20, 'x');
+    return bytes;
+}
 
 // The input names a behaviour: 0 writes its result, 1 a large result, 2 fails with a reason,
 // 3 crashes, 4 aborts, 5 loops, 6 blocks, 7 allocates without end, 8 writes too much, 9 throws.
 const ChildJob behaviourJob("test behaviour", [](const QByteArray &input, int fd) -> int {
     switch (input.toInt()) {
     case 0: return writeAll(fd, "<svg/>", 6) ? 0 : 1;
-    case 1: return writeAll(fd, largeResult.constData(), size_t(largeResult.size())) ? 0 : 1;
+    case 1: return writeAll(fd, largeResult().constData(), size_t(largeResult().size())) ? 0 : 1;
     case 2: writeAll(fd, "no such drawing", 15); return 1;
     case 3: std::raise(SIGSEGV); return 0;
     case 4: std::abort();
@@ -456,7 +460,7 @@ const ChildJob behaviourJob("test behaviour", [](const QByteArray &input, int fd
                 return 1; // refused by the limit: the child gives up, as a library would
             std::memset(p, 1, 16 << 20);
         }
-    case 8: for (;;) if (!writeAll(fd, largeResult.constData(), size_t(largeResult.size()))) return 1;
+    case 8: for (;;) if (!writeAll(fd, largeResult().constData(), size_t(largeResult().size()))) return 1;
     default: throw std::runtime_error("thrown in the child");
     }
 });
@@ -995,7 +999,7 @@ private slots:
         try {
             const QByteArray output = runInChild(behaviourJob, QByteArray::number(behaviour), "test", limits);
             QVERIFY2(reason.isNull(), "the child's failure was not noticed");
-            QCOMPARE(output, behaviour == 1 ? largeResult : QByteArray("<svg/>"));
+            QCOMPARE(output, behaviour == 1 ? largeResult() : QByteArray("<svg/>"));
         } catch (const PictureError &e) {
             QVERIFY2(!reason.isNull(), e.what());
             const QString text = QString::fromUtf8(e.what());
