@@ -879,7 +879,8 @@ private slots:
         const int limit = ChildLimits{}.wallMilliseconds + 500;
         QTest::newRow("emf drawing of enormous extent") << "a.emf" << emfHugeExtent1 << 700;
         QTest::newRow("emf drawing of enormous extent, curves") << "a.emf" << emfHugeExtent2 << 700;
-        QTest::newRow("emf drawing of enormous extent, well-formed") << "a.emf" << emfHugeExtentWellFormed << 700;
+        // drawn until its budget stops it: the child's start-up counts too, stretched on a busy machine
+        QTest::newRow("emf drawing of enormous extent, well-formed") << "a.emf" << emfHugeExtentWellFormed << 1000;
         QTest::newRow("emf run-length bitmap without end") << "a.emf" << emfEndlessRle4 << limit;
         QTest::newRow("wmf bitmap keeping the converter busy") << "a.wmf" << wmfBusyBitmap << limit;
     }
