@@ -16,6 +16,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
+#include <semaphore>
+#include <thread>
 #include <unistd.h>
 
 using namespace platform::pictures;
@@ -431,6 +434,63 @@ bool near(QColor a, QColor b, int tolerance)
         && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
 }
 
+// ---- Work for conversion children (they run it before the test's main, and end there) ----
+
+const QByteArray &largeResult()
+{
+    static const QByteArray bytes(3 << 20, 'x');
+    return bytes;
+}
+
+// The input names a behaviour: 0 writes its result, 1 a large result, 2 fails with a reason,
+// 3 crashes, 4 aborts, 5 loops, 6 blocks, 7 allocates without end, 8 writes too much, 9 throws.
+const ChildJob behaviourJob("test behaviour", [](const QByteArray &input, int fd) -> int {
+    switch (input.toInt()) {
+    case 0: return writeAll(fd, "<svg/>", 6) ? 0 : 1;
+    case 1: return writeAll(fd, largeResult().constData(), size_t(largeResult().size())) ? 0 : 1;
+    case 2: writeAll(fd, "no such drawing", 15); return 1;
+    case 3: std::raise(SIGSEGV); return 0;
+    case 4: std::abort();
+    case 5: for (volatile unsigned long i = 0;;) { const unsigned long next = i + 1; i = next; }
+    case 6: ::pause(); return 0;
+    case 7:
+        for (;;) {
+            char *p = static_cast<char *>(std::malloc(16 << 20));
+            if (!p)
+                return 1; // refused by the limit: the child gives up, as a library would
+            std::memset(p, 1, 16 << 20);
+        }
+    case 8: for (;;) if (!writeAll(fd, largeResult().constData(), size_t(largeResult().size()))) return 1;
+    default: throw std::runtime_error("thrown in the child");
+    }
+});
+
+const ChildJob noiseJob("test noise", [](const QByteArray &, int fd) {
+    writeAll(STDERR_FILENO, "noise\n", 6);
+    writeAll(STDOUT_FILENO, "noise\n", 6);
+    return writeAll(fd, "ok", 2) ? 0 : 1;
+});
+
+// Loads the picture named by the input; writes "picture" or the loader's error.
+const ChildJob loadJob("test load", [](const QByteArray &input, int fd) {
+    QByteArray text;
+    try {
+        loadPicture(QString::fromUtf8(input));
+        text = "picture";
+    } catch (const PictureError &e) {
+        text = QByteArray("error: ") + e.what();
+    }
+    return writeAll(fd, text.constData(), size_t(text.size())) ? 0 : 1;
+});
+
+// Held by another thread of the test while a child starts.
+std::mutex heldElsewhere;
+
+const ChildJob lockJob("test lock", [](const QByteArray &, int fd) {
+    const bool free = heldElsewhere.try_lock();
+    return writeAll(fd, free ? "free" : "held", 4) ? 0 : 1;
+});
+
 } // namespace
 
 class TestPictures : public QObject {
@@ -819,7 +879,8 @@ private slots:
         const int limit = ChildLimits{}.wallMilliseconds + 500;
         QTest::newRow("emf drawing of enormous extent") << "a.emf" << emfHugeExtent1 << 700;
         QTest::newRow("emf drawing of enormous extent, curves") << "a.emf" << emfHugeExtent2 << 700;
-        QTest::newRow("emf drawing of enormous extent, well-formed") << "a.emf" << emfHugeExtentWellFormed << 700;
+        // drawn until its budget stops it: the child's start-up counts too, stretched on a busy machine
+        QTest::newRow("emf drawing of enormous extent, well-formed") << "a.emf" << emfHugeExtentWellFormed << 1000;
         QTest::newRow("emf run-length bitmap without end") << "a.emf" << emfEndlessRle4 << limit;
         QTest::newRow("wmf bitmap keeping the converter busy") << "a.wmf" << wmfBusyBitmap << limit;
     }
@@ -849,8 +910,8 @@ private slots:
     }
 
     // Pictures as heavy as teachers use load within the converter's limits. One conversion follows
-    // large image work of the program's own (Qt hands that to its worker threads, which the
-    // converter's copy of the program does not have).
+    // large image work of the program's own (Qt hands that to its worker threads, whose locks a
+    // converter in a copy of the program could find held).
     void largeRealisticMetafilesLoad_data()
     {
         QTest::addColumn<QString>("name");
@@ -934,33 +995,12 @@ private slots:
         limits.outputBytes = qint64(4) << 20;
         if (behaviour == 6)
             limits.wallMilliseconds = 300;
-        const QByteArray large(3 << 20, 'x');
-        const auto work = [&](int fd) -> int {
-            switch (behaviour) {
-            case 0: return writeAll(fd, "<svg/>", 6) ? 0 : 1;
-            case 1: return writeAll(fd, large.constData(), size_t(large.size())) ? 0 : 1;
-            case 2: writeAll(fd, "no such drawing", 15); return 1;
-            case 3: std::raise(SIGSEGV); return 0;
-            case 4: std::abort();
-            case 5: for (volatile unsigned long i = 0;;) { const unsigned long next = i + 1; i = next; }
-            case 6: ::pause(); return 0;
-            case 7:
-                for (;;) {
-                    char *p = static_cast<char *>(std::malloc(16 << 20));
-                    if (!p)
-                        return 1; // refused by the limit: the child gives up, as a library would
-                    std::memset(p, 1, 16 << 20);
-                }
-            case 8: for (;;) if (!writeAll(fd, large.constData(), size_t(large.size()))) return 1;
-            default: throw std::runtime_error("thrown in the child");
-            }
-        };
         QElapsedTimer clock;
         clock.start();
         try {
-            const QByteArray output = runInChild(work, "test", limits);
+            const QByteArray output = runInChild(behaviourJob, QByteArray::number(behaviour), "test", limits);
             QVERIFY2(reason.isNull(), "the child's failure was not noticed");
-            QCOMPARE(output, behaviour == 1 ? large : QByteArray("<svg/>"));
+            QCOMPARE(output, behaviour == 1 ? largeResult() : QByteArray("<svg/>"));
         } catch (const PictureError &e) {
             QVERIFY2(!reason.isNull(), e.what());
             const QString text = QString::fromUtf8(e.what());
@@ -976,17 +1016,36 @@ private slots:
         QVERIFY(capture.open());
         const int saved = ::dup(STDERR_FILENO);
         ::dup2(capture.handle(), STDERR_FILENO);
-        const QByteArray output = runInChild([](int fd) {
-            writeAll(STDERR_FILENO, "noise\n", 6);
-            writeAll(STDOUT_FILENO, "noise\n", 6);
-            return writeAll(fd, "ok", 2) ? 0 : 1;
-        }, "test");
+        const QByteArray output = runInChild(noiseJob, {}, "test");
         ::dup2(saved, STDERR_FILENO);
         ::close(saved);
         QCOMPARE(output, QByteArray("ok"));
         QFile captured(capture.fileName());
         QVERIFY(captured.open(QIODevice::ReadOnly));
         QCOMPARE(captured.readAll(), QByteArray());
+    }
+
+    // A lock that another thread holds while a child starts (Qt's, the allocator's) is free in
+    // the child: it is a program of its own, not a copy of this one, and cannot wait for it for ever.
+    void childFindsNoLockHeld()
+    {
+        std::binary_semaphore locked(0);
+        std::binary_semaphore done(0);
+        std::thread holder([&] {
+            const std::lock_guard hold(heldElsewhere);
+            locked.release();
+            done.acquire();
+        });
+        locked.acquire();
+        QByteArray said;
+        try {
+            said = runInChild(lockJob, {}, "test");
+        } catch (const PictureError &e) {
+            said = e.what();
+        }
+        done.release();
+        holder.join();
+        QCOMPARE(said, QByteArray("free"));
     }
 
     // Loads `path` in a limited child, so that a reader that runs away cannot take the test (or the
@@ -996,16 +1055,7 @@ private slots:
         ChildLimits limits;
         limits.extraMemoryBytes = memory;
         try {
-            const QByteArray said = runInChild([&](int fd) {
-                QByteArray text;
-                try {
-                    loadPicture(path);
-                    text = "picture";
-                } catch (const PictureError &e) {
-                    text = QByteArray("error: ") + e.what();
-                }
-                return writeAll(fd, text.constData(), size_t(text.size())) ? 0 : 1;
-            }, "test", limits);
+            const QByteArray said = runInChild(loadJob, path.toUtf8(), "test", limits);
             return QString::fromUtf8(said);
         } catch (const PictureError &e) {
             return QString::fromUtf8(e.what());
@@ -1022,7 +1072,13 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), 0);
         QElapsedTimer clock;
         clock.start();
-        const QString said = loadInChild(path, qint64(768) << 20);
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizer's allocator copies a growing buffer and keeps the old ones in quarantine.
+        const qint64 memory = qint64(2) << 30;
+#else
+        const qint64 memory = qint64(768) << 20;
+#endif
+        const QString said = loadInChild(path, memory);
         QVERIFY2(said.startsWith(QLatin1String("error: picture file too large")), qPrintable(said));
         qInfo("refused after %lld ms", qint64(clock.elapsed()));
     }

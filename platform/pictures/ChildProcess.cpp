@@ -3,21 +3,28 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QString>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char **environ;
 
 namespace platform::pictures {
 
@@ -46,7 +53,10 @@ void limitProcessorTime(qint64 milliseconds)
 
 namespace {
 
-// The address space the child already has, read without stdio (we are in a forked copy).
+// Names the work of a conversion child: "<processor seconds> <extra memory bytes> <job name>".
+constexpr char JobVariable[] = "PLATFORM_PICTURES_CHILD_JOB";
+
+// The address space the child has after its start-up.
 rlim_t currentAddressSpace()
 {
     const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
@@ -63,32 +73,135 @@ rlim_t currentAddressSpace()
     return pages * rlim_t(::sysconf(_SC_PAGESIZE));
 }
 
-[[noreturn]] void childMain(int fd, const std::function<int(int)> &work, const ChildLimits &limits)
+double processorSecondsUsed()
 {
-    const int devNull = ::open("/dev/null", O_RDWR);
-    if (devNull >= 0) {
-        ::dup2(devNull, STDOUT_FILENO);
-        ::dup2(devNull, STDERR_FILENO);
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The child, before the program's main: its input is standard input (a memory file), its output
+// pipe standard output, and standard error is /dev/null already.
+[[noreturn]] void childMain(ChildWork work, qint64 cpuSeconds, qint64 extraMemoryBytes)
+{
+    const int out = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+    struct stat info{};
+    if (out < 0 || ::fstat(STDIN_FILENO, &info) != 0)
+        ::_exit(1);
+    QByteArray input;
+    if (info.st_size > 0) {
+        void *bytes = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, STDIN_FILENO, 0);
+        if (bytes == MAP_FAILED)
+            ::_exit(1);
+        input = QByteArray::fromRawData(static_cast<const char *>(bytes), qsizetype(info.st_size));
     }
-    // The program's own crash handlers (a test runner's, a sanitizer's) have no business in the
-    // copy: a failing converter just dies and the parent reads the signal.
+    // Libraries that print do so into nothing.
+    if (const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC); devNull >= 0) {
+        ::dup2(devNull, STDIN_FILENO);
+        ::dup2(devNull, STDOUT_FILENO);
+        ::close(devNull);
+    }
+    // A sanitizer's crash handlers have no business here: a failing converter just dies and the
+    // parent reads the signal.
     for (int sig : {SIGPIPE, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU, SIGPROF})
         ::signal(sig, SIG_DFL);
     const rlimit noCore{0, 0};
     ::setrlimit(RLIMIT_CORE, &noCore);
-    const rlimit cpu{rlim_t(limits.cpuSeconds), rlim_t(limits.cpuSeconds) + 1};
+
+    // Drawing text needs Qt's font database, which needs an application; the parent chose the
+    // offscreen platform, so nothing connects to a display.
+    static int argc = 1;
+    static char name[] = "picture converter";
+    static char *argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv); // lives until _exit
+
+    // The limits count from here: the start-up (a sanitizer's shadow memory included) is not the
+    // converter's doing.
+    const rlim_t seconds = rlim_t(std::llround(processorSecondsUsed()) + cpuSeconds);
+    const rlimit cpu{seconds, seconds + 1};
     ::setrlimit(RLIMIT_CPU, &cpu);
     if (const rlim_t used = currentAddressSpace(); used > 0) {
-        const rlimit memory{used + rlim_t(limits.extraMemoryBytes), used + rlim_t(limits.extraMemoryBytes)};
+        const rlimit memory{used + rlim_t(extraMemoryBytes), used + rlim_t(extraMemoryBytes)};
         ::setrlimit(RLIMIT_AS, &memory);
     }
     int code = 1;
     try {
-        code = work(fd);
+        code = work(input, out);
     } catch (...) {
         code = 1;
     }
     ::_exit(code);
+}
+
+// A descriptor closed when it goes out of scope.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int f = -1) : fd(f) {}
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor() { reset(); }
+    void reset(int f = -1)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = f;
+    }
+    // Moves the descriptor above standard input, output and error, where the child's copies go.
+    bool raise()
+    {
+        if (fd > STDERR_FILENO)
+            return true;
+        reset(::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
+        return fd >= 0;
+    }
+};
+
+// The child's environment: the program's own, on the offscreen platform, naming the job.
+std::vector<QByteArray> childEnvironment(const ChildJob &job, const ChildLimits &limits)
+{
+    std::vector<QByteArray> environment;
+    for (char **variable = environ; *variable; ++variable) {
+        const QByteArray entry(*variable);
+        const QByteArray key = entry.left(entry.indexOf('='));
+        if (key != "QT_QPA_PLATFORM" && key != "DISPLAY" && key != "WAYLAND_DISPLAY" && key != JobVariable)
+            environment.push_back(entry);
+    }
+    environment.push_back("QT_QPA_PLATFORM=offscreen");
+    environment.push_back(QByteArray(JobVariable) + '=' + QByteArray::number(limits.cpuSeconds) + ' '
+                          + QByteArray::number(limits.extraMemoryBytes) + ' ' + job.name());
+    return environment;
+}
+
+// Starts this program anew as the child; returns 0 or the error number.
+int startChild(pid_t *pid, int input, int output, std::vector<QByteArray> &environment)
+{
+    std::vector<char *> envp;
+    for (QByteArray &entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    static char name[] = "picture converter";
+    char *argv[] = {name, nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all); // SIGPIPE may be ignored here
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const int error = ::posix_spawn(pid, "/proc/self/exe", &actions, &attributes, argv, envp.data());
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return error;
 }
 
 QString describeStatus(int status)
@@ -104,30 +217,44 @@ QString describeStatus(int status)
 
 } // namespace
 
-QByteArray runInChild(const std::function<int(int fd)> &work, const char *what, const ChildLimits &limits)
+ChildJob::ChildJob(const char *name, ChildWork work)
+    : m_name(name)
+{
+    const char *wanted = std::getenv(JobVariable);
+    if (!wanted)
+        return;
+    char *rest = nullptr;
+    const qint64 cpuSeconds = std::strtoll(wanted, &rest, 10);
+    const qint64 extraMemoryBytes = std::strtoll(rest, &rest, 10);
+    if (*rest == ' ' && std::strcmp(rest + 1, name) == 0)
+        childMain(work, cpuSeconds, extraMemoryBytes);
+}
+
+QByteArray runInChild(const ChildJob &job, const QByteArray &input, const char *what, const ChildLimits &limits)
 {
     const auto fail = [what](const QString &reason) {
         return PictureError(QStringLiteral("%1: %2").arg(QLatin1String(what), reason).toStdString());
     };
-    // Qt hands large image work to the worker threads of its global pool; the child has none of
-    // them, and work queued to one that was idle here would wait there for ever. Ending them first
-    // lets the child's pool start its own.
-    QThreadPool::globalInstance()->waitForDone();
+    const auto systemFailure = [&fail](const char *doing, int error) {
+        return fail(QStringLiteral("%1 (%2)").arg(QLatin1String(doing), QString::fromLocal8Bit(std::strerror(error))));
+    };
+    // Everything the child needs is made here, before it starts.
+    std::vector<QByteArray> environment = childEnvironment(job, limits);
+    Descriptor data(::memfd_create("picture", MFD_CLOEXEC));
+    if (data.fd < 0 || !data.raise() || !writeAll(data.fd, input.constData(), size_t(input.size())))
+        throw systemFailure("cannot hand the picture to the converter", errno);
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
-        throw fail(QStringLiteral("cannot create a pipe (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        const int error = errno;
-        ::close(fds[0]);
-        ::close(fds[1]);
-        throw fail(QStringLiteral("cannot start the converter (%1)").arg(QString::fromLocal8Bit(std::strerror(error))));
-    }
-    if (pid == 0) {
-        ::close(fds[0]);
-        childMain(fds[1], work, limits);
-    }
-    ::close(fds[1]);
+        throw systemFailure("cannot create a pipe", errno);
+    Descriptor reading(fds[0]);
+    Descriptor writing(fds[1]);
+    if (!reading.raise() || !writing.raise())
+        throw systemFailure("cannot create a pipe", errno);
+    pid_t pid = 0;
+    if (const int error = startChild(&pid, data.fd, writing.fd, environment))
+        throw systemFailure("cannot start the converter", error);
+    data.reset();
+    writing.reset();
 
     // Repaints, timers and the window manager's pings go on; clicks and keys wait for the result.
     const bool handleEvents = QCoreApplication::instance()
@@ -143,7 +270,7 @@ QByteArray runInChild(const std::function<int(int fd)> &work, const char *what, 
             problem = QStringLiteral("the converter took too long");
             break;
         }
-        pollfd p{fds[0], POLLIN, 0};
+        pollfd p{reading.fd, POLLIN, 0};
         const int ready = ::poll(&p, 1, int(std::min<qint64>(left, handleEvents ? 50 : left)));
         const int pollError = errno;
         if (handleEvents)
@@ -156,7 +283,7 @@ QByteArray runInChild(const std::function<int(int fd)> &work, const char *what, 
         }
         if (ready == 0)
             continue; // the clock decides at the top of the loop
-        const ssize_t n = ::read(fds[0], chunk, sizeof chunk);
+        const ssize_t n = ::read(reading.fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) // end of output (or a broken pipe, which the exit status explains)
@@ -167,7 +294,7 @@ QByteArray runInChild(const std::function<int(int fd)> &work, const char *what, 
         }
         output.append(chunk, n);
     }
-    ::close(fds[0]);
+    reading.reset();
     if (!problem.isEmpty())
         ::kill(pid, SIGKILL);
 

@@ -554,6 +554,21 @@ ChildLimits metafileLimits()
     return limits;
 }
 
+// The conversions as the child runs them, on data that the program has inspected already. These
+// are the last objects made in this file: the child runs them as they are made, and ends there.
+const ChildJob wmfJob("wmf", [](const QByteArray &data, int fd) {
+    // libwmf drew at the natural size already; its SVG says which (capped again on reading).
+    return wmfToSvgInChild(data, inspectWmf(data), fd, [fd](const QByteArray &svg) {
+        return drawInChild(repairWmfSvg(svg), QSize(), fd);
+    });
+});
+
+const ChildJob emfJob("emf", [](const QByteArray &data, int fd) {
+    const EmfLayout layout = inspectEmf(data);
+    const QSize size = metafileRenderSize(layout.width, layout.height);
+    return emfToSvgInChild(data, layout, fd, [&](const QByteArray &svg) { return drawInChild(svg, size, fd); });
+});
+
 } // namespace
 
 QSize metafileRenderSize(double width, double height)
@@ -587,23 +602,13 @@ bool looksLikeEmf(const QByteArray &data)
 QImage decodeWmf(const QByteArray &data)
 {
     const WmfLayout layout = inspectWmf(data);
-    const QByteArray pixels = runInChild([&](int fd) {
-        // libwmf drew at the natural size already; its SVG says which (capped again on reading).
-        return wmfToSvgInChild(data, layout, fd, [fd](const QByteArray &svg) {
-            return drawInChild(repairWmfSvg(svg), QSize(), fd);
-        });
-    }, "WMF", metafileLimits());
-    return pixelsFromChild(pixels, "WMF");
+    return pixelsFromChild(runInChild(wmfJob, data.left(layout.length), "WMF", metafileLimits()), "WMF");
 }
 
 QImage decodeEmf(const QByteArray &data)
 {
     const EmfLayout layout = inspectEmf(data);
-    const QSize size = metafileRenderSize(layout.width, layout.height);
-    const QByteArray pixels = runInChild([&](int fd) {
-        return emfToSvgInChild(data, layout, fd, [&](const QByteArray &svg) { return drawInChild(svg, size, fd); });
-    }, "EMF", metafileLimits());
-    return pixelsFromChild(pixels, "EMF");
+    return pixelsFromChild(runInChild(emfJob, data.left(layout.length), "EMF", metafileLimits()), "EMF");
 }
 
 } // namespace platform::pictures
