@@ -37,19 +37,29 @@ QRect inkRoom(const QFont &font, const QString &text)
 }
 } // namespace
 
+// Measured once for each text and font, not at every paint: blinking labels and the clock
+// repaint all the time.
+const QRect &TLabel::room() const
+{
+    if (!room_)
+        room_ = inkRoom(font(), text_);
+    return *room_;
+}
+
 QPoint TLabel::textOrigin() const
 {
-    return -inkRoom(font(), text_).topLeft();
+    return -room().topLeft();
 }
 
 void TLabel::fitToText()
 {
-    resize(inkRoom(font(), text_).size() + extraSize());
+    resize(room().size() + extraSize());
 }
 
 void TLabel::setText(const QString &text)
 {
     text_ = text;
+    room_.reset();
     fit();
     update();
 }
@@ -109,8 +119,10 @@ void TLabel::paintEvent(QPaintEvent *)
 
 void TLabel::changeEvent(QEvent *e)
 {
-    if (e->type() == QEvent::FontChange)
+    if (e->type() == QEvent::FontChange) {
+        room_.reset();
         fit();
+    }
     TGraphicControl::changeEvent(e);
 }
 

@@ -3,6 +3,8 @@
 
 #include <QColor>
 
+#include <optional>
+
 class QPainter;
 
 namespace platform::forms {
@@ -52,7 +54,10 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
+    const QRect &room() const;
+
     QString text_;
+    mutable std::optional<QRect> room_; // the text's ink around its origin
     QString fontColor_ = QStringLiteral("clWindowText");
     QString color_;
     bool transparent_ = false;
