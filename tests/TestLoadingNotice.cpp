@@ -86,7 +86,7 @@ private slots:
                                   << none;
         QTest::newRow("DRLabel5") << "DRLabel5" << QPoint(104, 184) << "Rangement en cours ..." << 13 << blue << red
                                   << int(TDRLabel::blHiLo);
-        QTest::newRow("DRLabel6") << "DRLabel6" << QPoint(224, 112) << "'C:/QCM/' " << 13 << navy << navy << none;
+        QTest::newRow("DRLabel6") << "DRLabel6" << QPoint(224, 112) << "'~/QCM/' " << 13 << navy << navy << none;
         QTest::newRow("DRLabel7") << "DRLabel7" << QPoint(192, 128) << "lors de la première" << 13 << navy << navy
                                   << none;
         QTest::newRow("DRLabel8") << "DRLabel8" << QPoint(184, 144) << "utilisation du Talvero." << 13 << navy

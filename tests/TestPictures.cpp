@@ -1,3 +1,4 @@
+#include "MetafileWriter.h"
 #include "platform/pictures/ChildProcess.h"
 #include "platform/pictures/Metafile.h"
 #include "platform/pictures/PictureError.h"
@@ -21,146 +22,10 @@
 #include <thread>
 #include <unistd.h>
 
+using namespace metafiles;
 using namespace platform::pictures;
 
 namespace {
-
-void put16(QByteArray &b, int v)
-{
-    b.append(char(v & 0xFF));
-    b.append(char((v >> 8) & 0xFF));
-}
-void put32(QByteArray &b, qint64 v)
-{
-    put16(b, int(v & 0xFFFF));
-    put16(b, int((v >> 16) & 0xFFFF));
-}
-void set32(QByteArray &b, qsizetype at, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = char((v >> (8 * i)) & 0xFF);
-}
-
-// A Windows metafile written record by record (parameters as 16-bit words, in file order).
-struct WmfWriter {
-    QByteArray records;
-    int largest = 0;
-    int objects = 0;
-    void record(int function, std::initializer_list<int> words)
-    {
-        objects += (function & 0x00FF) == 0x00FA || (function & 0x00FF) == 0x00FB || (function & 0x00FF) == 0x00FC;
-        put32(records, 3 + qint64(words.size()));
-        put16(records, function);
-        for (int w : words)
-            put16(records, w);
-        largest = std::max(largest, int(words.size()));
-    }
-    void rawRecord(int function, const QByteArray &parameters) // parameters padded to words
-    {
-        QByteArray p = parameters;
-        if (p.size() % 2)
-            p.append('\0');
-        put32(records, 3 + p.size() / 2);
-        put16(records, function);
-        records.append(p);
-        largest = std::max(largest, int(p.size() / 2));
-    }
-    // Solid brush of `rgb`, no outline, then a rectangle (left, top, right, bottom).
-    void filledRectangle(QRgb rgb, int left, int top, int right, int bottom)
-    {
-        const qint64 colour = qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16;
-        record(0x02FC, {0, int(colour & 0xFFFF), int(colour >> 16), 0}); // CREATEBRUSHINDIRECT
-        record(0x012D, {0});                                              // SELECTOBJECT
-        record(0x02FA, {5, 0, 0, 0, 0});                                  // CREATEPENINDIRECT, PS_NULL
-        record(0x012D, {1});
-        record(0x041B, {bottom, right, top, left}); // RECTANGLE
-    }
-    QByteArray plain() const
-    {
-        QByteArray b;
-        put16(b, 1);
-        put16(b, 9);
-        put16(b, 0x0300);
-        put32(b, 9 + records.size() / 2 + 3);
-        put16(b, std::max(objects, 1));
-        put32(b, largest);
-        put16(b, 0);
-        b.append(records);
-        put32(b, 3); // end record
-        put16(b, 0);
-        return b;
-    }
-    QByteArray placeable(int left, int top, int right, int bottom, int inch) const
-    {
-        QByteArray b;
-        put32(b, 0x9AC6CDD7);
-        put16(b, 0);
-        for (int v : {left, top, right, bottom, inch})
-            put16(b, v);
-        put32(b, 0);
-        int checksum = 0;
-        for (int i = 0; i < 20; i += 2)
-            checksum ^= quint8(b[i]) | quint8(b[i + 1]) << 8;
-        put16(b, checksum);
-        return b + plain();
-    }
-};
-
-// An enhanced metafile: header with bounds (device pixels) and frame (0.01 mm), records, end.
-struct EmfWriter {
-    QByteArray records;
-    int count = 0;
-    void record(int type, std::initializer_list<qint64> values)
-    {
-        QByteArray p;
-        for (qint64 v : values)
-            put32(p, v);
-        rawRecord(type, p);
-    }
-    void rawRecord(int type, const QByteArray &parameters) // parameters padded to 32 bits
-    {
-        put32(records, type);
-        put32(records, 8 + parameters.size());
-        records.append(parameters);
-        ++count;
-    }
-    void filledRectangle(QRgb rgb, int left, int top, int right, int bottom)
-    {
-        record(39, {1, 0, qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16, 0}); // CREATEBRUSHINDIRECT
-        record(37, {1});                                                       // SELECTOBJECT
-        record(37, {0x80000008});                                              // NULL_PEN
-        record(43, {left, top, right, bottom});                                // RECTANGLE
-    }
-    QByteArray build(QRect bounds, QRect frame) const
-    {
-        QByteArray b;
-        put32(b, 1);
-        put32(b, 88);
-        for (int v : {bounds.left(), bounds.top(), bounds.right(), bounds.bottom()})
-            put32(b, v);
-        for (int v : {frame.left(), frame.top(), frame.right(), frame.bottom()})
-            put32(b, v);
-        put32(b, 0x464D4520);
-        put32(b, 0x10000);
-        put32(b, 0); // total size, below
-        put32(b, count + 2);
-        put16(b, 2);
-        put16(b, 0);
-        put32(b, 0);
-        put32(b, 0);
-        put32(b, 0);
-        for (int v : {1024, 768, 271, 203})
-            put32(b, v);
-        b.append(records);
-        put32(b, 14);
-        put32(b, 20);
-        put32(b, 0);
-        put32(b, 16);
-        put32(b, 20);
-        set32(b, 48, quint32(b.size()));
-        return b;
-    }
-};
 
 QByteArray written(const QImage &image, const char *format)
 {
@@ -261,114 +126,6 @@ QByteArray emfFixture()
     return e.build(QRect(QPoint(0, 0), QPoint(79, 59)), QRect(QPoint(0, 0), QPoint(2116, 1587)));
 }
 
-// A BITMAPINFOHEADER and 24-bit rows of a noisy gradient, as a scanned photograph gives.
-QByteArray photoDib(int width, int height)
-{
-    QByteArray b;
-    put32(b, 40);
-    put32(b, width);
-    put32(b, height);
-    put16(b, 1);
-    put16(b, 24);
-    for (int v : {0, 0, 2835, 2835, 0, 0})
-        put32(b, v);
-    const int stride = (width * 3 + 3) & ~3;
-    QByteArray pixels(qsizetype(stride) * height, '\0');
-    QRandomGenerator random(7);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            char *p = pixels.data() + qsizetype(y) * stride + x * 3;
-            p[0] = char(x * 255 / width + random.bounded(16));
-            p[1] = char(y * 255 / height + random.bounded(16));
-            p[2] = char(x + y);
-        }
-    return b + pixels;
-}
-
-// Large pictures as teachers bring them, for the converter's limits: clip art of 4000 filled
-// shapes and 300 captions, 800 x 600 (WMF); a 1024 x 768 photograph inside a WMF and an EMF;
-// a technical drawing of 10000 polylines, 1000 x 800 (EMF).
-QByteArray clipArtWmf()
-{
-    QRandomGenerator random(1);
-    WmfWriter w;
-    w.record(0x0103, {8});
-    w.record(0x020C, {6000, 8000});
-    w.record(0x02FB, {-200, 0, 0, 0, 400, 0, 0, 0, 0, 0x5241, 0x4149, 0x004C}); // Arial
-    w.record(0x012D, {0});
-    for (int i = 0; i < 4000; ++i) {
-        const int colour = int(random.bounded(0xFFFFFF));
-        w.record(0x02FC, {0, colour & 0xFFFF, colour >> 16, 0});
-        w.record(0x012D, {1});
-        w.record(0x02FA, {0, 10, 0, 0, 0});
-        w.record(0x012D, {2});
-        QByteArray points;
-        put16(points, 24);
-        const int x = int(random.bounded(8000)), y = int(random.bounded(6000)), r = 50 + int(random.bounded(600));
-        for (int k = 0; k < 24; ++k) {
-            put16(points, x + int(r * std::cos(k * M_PI / 12)));
-            put16(points, y + int(r * std::sin(k * M_PI / 12)));
-        }
-        w.rawRecord(0x0324, points); // POLYGON
-        w.record(0x01F0, {1});       // DELETEOBJECT
-        w.record(0x01F0, {2});
-    }
-    for (int i = 0; i < 300; ++i) {
-        const QByteArray text = "Légende " + QByteArray::number(i);
-        QByteArray p;
-        put16(p, int(text.size()));
-        p.append(text);
-        if (p.size() % 2)
-            p.append('\0');
-        put16(p, int(random.bounded(6000)));
-        put16(p, int(random.bounded(8000)));
-        w.rawRecord(0x0521, p); // TEXTOUT
-    }
-    return w.placeable(0, 0, 8000, 6000, 960);
-}
-
-QByteArray photoWmf()
-{
-    WmfWriter w;
-    QByteArray p;
-    put32(p, 0x00CC0020); // SRCCOPY
-    for (int v : {0, 768, 1024, 0, 0, 768, 1024, 0, 0})
-        put16(p, v);
-    w.rawRecord(0x0F43, p + photoDib(1024, 768)); // STRETCHDIB
-    return w.placeable(0, 0, 1024, 768, 96);
-}
-
-QByteArray photoEmf()
-{
-    const QByteArray dib = photoDib(1024, 768);
-    QByteArray p;
-    for (int v : {0, 0, 1023, 767, 0, 0, 0, 0, 1024, 768, 80, 40, 120, int(dib.size()) - 40, 0, 0x00CC0020, 1024, 768})
-        put32(p, v);
-    EmfWriter e;
-    e.rawRecord(81, p + dib); // STRETCHDIBITS
-    return e.build(QRect(0, 0, 1024, 768), QRect(0, 0, 27093, 20320));
-}
-
-QByteArray drawingEmf()
-{
-    QRandomGenerator random(2);
-    EmfWriter e;
-    for (int i = 0; i < 10000; ++i) {
-        QByteArray p;
-        for (int v : {0, 0, 1000, 800, 16})
-            put32(p, v);
-        int x = int(random.bounded(1000)), y = int(random.bounded(800));
-        for (int k = 0; k < 16; ++k) {
-            put16(p, x);
-            put16(p, y);
-            x = std::clamp(x + int(random.bounded(41)) - 20, 0, 999);
-            y = std::clamp(y + int(random.bounded(41)) - 20, 0, 799);
-        }
-        e.rawRecord(87, p); // POLYLINE16
-    }
-    return e.build(QRect(0, 0, 1000, 800), QRect(0, 0, 26458, 21167));
-}
-
 // Metafiles found by fuzzing: a drawing of enormous extent behind a tiny SVG (two), a run-length
 // bitmap that never ends (EMF) and a bitmap that keeps libwmf busy (WMF).
 const QByteArray emfHugeExtent1 = QByteArray::fromHex(
@@ -442,54 +199,85 @@ const QByteArray &largeResult()
     return bytes;
 }
 
-// The input names a behaviour: 0 writes its result, 1 a large result, 2 fails with a reason,
-// 3 crashes, 4 aborts, 5 loops, 6 blocks, 7 allocates without end, 8 writes too much, 9 throws.
-const ChildJob behaviourJob("test behaviour", [](const QByteArray &input, int fd) -> int {
+// The input names a behaviour: 0 gives its result, 1 a large result, 2 fails with a reason,
+// 3 crashes, 4 aborts, 5 loops, 6 blocks, 7 allocates without end, 8 gives too much, 9 throws,
+// 10 exits without an answer, 11 works for 1.5 s of processor time and gives its result.
+const ChildJob behaviourJob("test behaviour", [](const QByteArray &input) -> QByteArray {
     switch (input.toInt()) {
-    case 0: return writeAll(fd, "<svg/>", 6) ? 0 : 1;
-    case 1: return writeAll(fd, largeResult().constData(), size_t(largeResult().size())) ? 0 : 1;
-    case 2: writeAll(fd, "no such drawing", 15); return 1;
-    case 3: std::raise(SIGSEGV); return 0;
+    case 0: return "<svg/>";
+    case 1: return largeResult();
+    case 2: throw PictureError("no such drawing");
+    case 3: std::raise(SIGSEGV); return {};
     case 4: std::abort();
     case 5: for (volatile unsigned long i = 0;;) { const unsigned long next = i + 1; i = next; }
-    case 6: ::pause(); return 0;
+    case 6: ::pause(); return {};
     case 7:
         for (;;) {
             char *p = static_cast<char *>(std::malloc(16 << 20));
             if (!p)
-                return 1; // refused by the limit: the child gives up, as a library would
+                throw std::bad_alloc(); // refused by the limit: the child gives up, as a library would
             std::memset(p, 1, 16 << 20);
         }
-    case 8: for (;;) if (!writeAll(fd, largeResult().constData(), size_t(largeResult().size()))) return 1;
+    case 8: return QByteArray(8 << 20, 'x');
+    case 10: ::_exit(0);
+    case 11: {
+        const auto used = [] {
+            timespec t{};
+            ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
+        };
+        for (const qint64 start = used(); used() - start < 1500;) {
+        }
+        return "<svg/>";
+    }
     default: throw std::runtime_error("thrown in the child");
     }
 });
 
-const ChildJob noiseJob("test noise", [](const QByteArray &, int fd) {
-    writeAll(STDERR_FILENO, "noise\n", 6);
-    writeAll(STDOUT_FILENO, "noise\n", 6);
-    return writeAll(fd, "ok", 2) ? 0 : 1;
+const ChildJob noiseJob("test noise", [](const QByteArray &) -> QByteArray {
+    ::write(STDERR_FILENO, "noise\n", 6);
+    ::write(STDOUT_FILENO, "noise\n", 6);
+    return "ok";
 });
 
-// Loads the picture named by the input; writes "picture" or the loader's error.
-const ChildJob loadJob("test load", [](const QByteArray &input, int fd) {
-    QByteArray text;
+// Loads the picture named by the input; gives "picture" or the loader's error.
+const ChildJob loadJob("test load", [](const QByteArray &input) -> QByteArray {
     try {
         loadPicture(QString::fromUtf8(input));
-        text = "picture";
+        return "picture";
     } catch (const PictureError &e) {
-        text = QByteArray("error: ") + e.what();
+        return QByteArray("error: ") + e.what();
     }
-    return writeAll(fd, text.constData(), size_t(text.size())) ? 0 : 1;
 });
 
 // Held by another thread of the test while a child starts.
 std::mutex heldElsewhere;
 
-const ChildJob lockJob("test lock", [](const QByteArray &, int fd) {
-    const bool free = heldElsewhere.try_lock();
-    return writeAll(fd, free ? "free" : "held", 4) ? 0 : 1;
+const ChildJob lockJob("test lock", [](const QByteArray &) -> QByteArray {
+    return heldElsewhere.try_lock() ? "free" : "held";
 });
+
+// Gives the child's process number; a child of this job is started in advance.
+const ChildJob pidJob("test pid", [](const QByteArray &) -> QByteArray {
+    return QByteArray::number(::getpid());
+}, ChildJob::Start::InAdvance);
+
+// The children of this process, from /proc.
+QList<qint64> childProcesses()
+{
+    QList<qint64> found;
+    const QString self = QString::number(::getpid());
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!entry.front().isDigit() || !stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1] == self.toLatin1() && fields[0] != "Z")
+            found.append(entry.toLongLong());
+    }
+    return found;
+}
 
 } // namespace
 
@@ -733,11 +521,14 @@ private slots:
     }
 
     // The converter reads what a record's type, counts and offsets announce: a record holding less
-    // is refused before it gets there, and the same record whole is drawn.
+    // is refused before it gets there, and the same record whole is drawn. The layouts that real
+    // writers produce are among them, down to their quirks (a description right after the original
+    // 88-byte header; bitmaps without a colour table or with a short one).
     void emfRecordsHoldTheirContents_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("whole");
+        QTest::addColumn<QColor>("centre"); // of a whole record's picture; invalid: not looked at
         const auto emf = [](int type, const QByteArray &parameters) {
             EmfWriter e;
             e.rawRecord(type, parameters);
@@ -775,35 +566,107 @@ private slots:
         set32(describedHeader, 60, 4);  // four characters of description...
         set32(describedHeader, 64, 84); // ...from inside the header to beyond it
 
+        // The original 88-byte header followed by its description (31 characters), as drawing
+        // programs of that time write it; cut, the description runs past the header.
+        const QString description = QStringLiteral("Metafile Writer 2.1\0Carte\0\0\0\0\0\0\0");
+        EmfWriter drawing;
+        for (int i = 0; i < 3; ++i) // libemf2svg wants the file to go on some way past the description
+            drawing.filledRectangle(qRgb(200, 30, 40), 20 + i, 10, 60, 40);
+        const QByteArray oldHeader = drawing.build(QRect(0, 0, 80, 60), QRect(0, 0, 2116, 1587), description);
+        QByteArray oldHeaderCut = oldHeader;
+        set32(oldHeaderCut, 60, 40);
+
+        // Bitmap transfers: the bitmap's header and colour table, then its pixels, inside the record
+        // but for the `missing` bytes at its end.
+        const auto bitBlt = [&](int type, const QByteArray &bitmap, int tableBytes, int usage, int missing = 0) {
+            const int fixed = type == 81 ? 80 : type == 76 ? 100 : 108;
+            const qint64 offBmi = fixed, cbBmi = 40 + tableBytes, offBits = offBmi + cbBmi, cbBits = bitmap.size() - cbBmi;
+            QByteArray r = words({0, 0, 79, 59});
+            if (type == 81) {
+                r += words({0, 0, 0, 0, 10, 10, offBmi, cbBmi, offBits, cbBits, usage, 0x00CC0020, 80, 60});
+            } else {
+                r += words({0, 0, 80, 60, 0x00CC0020, 0, 0, 0x3F800000, 0, 0, 0x3F800000, 0, 0, 0xFFFFFF, usage, offBmi, cbBmi, offBits, cbBits});
+                if (type == 77)
+                    r += words({10, 10});
+            }
+            return emf(type, padded(r + bitmap.left(bitmap.size() - missing)));
+        };
+        // 10 x 10 at 8 bits whose header counts no colours but whose table holds 100, one for each
+        // pixel, the pixels right after it (libUEMF writes them so): every pixel uses entry 99,
+        // blue. Cut: a pixel names entry 255, whose place lies beyond the record.
+        QByteArray table;
+        for (int i = 0; i < 100; ++i)
+            put32(table, i == 99 ? 0x0000FF : 0x00FF00);
+        QByteArray pixels;
+        for (int y = 0; y < 10; ++y)
+            pixels += QByteArray(10, char(99)) + QByteArray(2, '\0');
+        const QByteArray shortTable = bitmapHeader(10, 10, 8, 0, 120, 0) + table + pixels;
+        QByteArray shortTableFar = shortTable;
+        shortTableFar[shortTableFar.size() - 3] = char(255);
+        // A PNG picture inside (bit count 0, compression 5), drawn top-down.
+        QImage redSquare(10, 10, QImage::Format_RGB32);
+        redSquare.fill(qRgb(255, 0, 0));
+        const QByteArray pngInside = bitmapHeader(10, -10, 0, 5, int(written(redSquare, "png").size()), 0) + written(redSquare, "png");
+        // A brush of 8 x 8 at one bit without a table (DIB_PAL_INDICES), then a rectangle in it.
+        const auto monoBrush = [&](int pixelBytes) {
+            EmfWriter e;
+            e.rawRecord(93, words({1, 2, 32, 40, 72, 32}) + bitmapHeader(8, 8, 1, 0, 32, 0) + QByteArray(pixelBytes, '\x55'));
+            e.record(37, {1});
+            e.record(43, {10, 10, 70, 50});
+            return e.build(QRect(0, 0, 80, 60), QRect(0, 0, 2116, 1587));
+        };
+        // Two colours as palette indices of 16 bits (DIB_PAL_COLORS), 4 bytes in all.
+        QByteArray indices;
+        put16(indices, 0);
+        put16(indices, 1);
+        QByteArray monoPixels;
+        for (int y = 0; y < 10; ++y)
+            put32(monoPixels, 0x0000C0FF);
+        const QByteArray paletteColours = bitmapHeader(10, 10, 1, 0, 40, 2) + indices + monoPixels;
+        QByteArray paletteColoursCut = paletteColours;
+        set32(paletteColoursCut, 32, 3); // three entries counted, two stored
+
+        const QColor any, blue(0, 0, 255), red(255, 0, 0);
         const struct {
             const char *tag;
             QByteArray whole, cut;
+            QColor centre;
         } rows[] = {
-            {"arc", emf(45, arc), emf(45, arc.left(24))},
-            {"chord", emf(46, arc), emf(46, arc.left(16))},
-            {"poly-polygon", emf(91, polygons), emf(91, polygonsMiscounted)},
-            {"poly-polygon, points missing", emf(91, polygons), emf(91, polygons.left(polygons.size() - 8))},
-            {"stretched bitmap", emf(81, stretched(48)), emf(81, stretched(36))},
-            {"font", emf(82, font), emf(82, font.left(60))},
-            {"extended pen", emf(95, pen(0)), emf(95, pen(4))},
-            {"text", emf(84, textOut(3)), emf(84, textOut(40))},
-            {"header description", emf(43, words({10, 10, 70, 50})), describedHeader},
+            {"arc", emf(45, arc), emf(45, arc.left(24)), any},
+            {"chord", emf(46, arc), emf(46, arc.left(16)), any},
+            {"poly-polygon", emf(91, polygons), emf(91, polygonsMiscounted), any},
+            {"poly-polygon, points missing", emf(91, polygons), emf(91, polygons.left(polygons.size() - 8)), any},
+            {"stretched bitmap", emf(81, stretched(48)), emf(81, stretched(36)), any},
+            {"font", emf(82, font), emf(82, font.left(60)), any},
+            {"extended pen", emf(95, pen(0)), emf(95, pen(4)), any},
+            {"text", emf(84, textOut(3)), emf(84, textOut(40)), any},
+            {"header description", emf(43, words({10, 10, 70, 50})), describedHeader, any},
+            {"original header with its description after it", oldHeader, oldHeaderCut, QColor(200, 30, 40)},
+            {"bit-block transfer, short colour table", bitBlt(76, shortTable, 400, 0), bitBlt(76, shortTableFar, 400, 0), blue},
+            {"stretched transfer, short colour table", bitBlt(77, shortTable, 400, 0), bitBlt(77, shortTable, 400, 0, 24), blue},
+            {"stretched bitmap, short colour table", bitBlt(81, shortTable, 400, 0), bitBlt(81, shortTableFar, 400, 0), blue},
+            {"stretched bitmap, PNG inside", bitBlt(81, pngInside, 0, 0), bitBlt(81, pngInside, 0, 0, 20), red},
+            {"stretched bitmap, palette indices of 16 bits", bitBlt(81, paletteColours, 4, 1), bitBlt(81, paletteColoursCut, 4, 1), any},
+            {"brush without colour table", monoBrush(32), monoBrush(16), any},
         };
         for (const auto &row : rows) {
-            QTest::addRow("%s whole", row.tag) << row.whole << true;
-            QTest::addRow("%s cut", row.tag) << row.cut << false;
+            QTest::addRow("%s whole", row.tag) << row.whole << true << row.centre;
+            QTest::addRow("%s cut", row.tag) << row.cut << false << any;
         }
     }
     void emfRecordsHoldTheirContents()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, whole);
+        QFETCH(QColor, centre);
         QString error;
         const QImage image = tryLoad(write(QStringLiteral("records/%1.emf").arg(QTest::currentDataTag()), bytes), &error);
         if (whole)
             QVERIFY2(!image.isNull(), qPrintable(error));
         else
             QVERIFY2(error.contains(QLatin1String("shorter than its contents")), qPrintable(error));
+        if (centre.isValid())
+            QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), centre);
     }
 
     // A metafile may declare any size; it is drawn no larger than the cap, proportions kept.
@@ -869,26 +732,25 @@ private slots:
         qInfo("%d pictures, %d refused", pictures, errors);
     }
 
-    // Each ends within its bound with a picture or a picture error, and while the converter works
-    // the program's timers go on (a window keeps painting).
-    void slowMetafilesEndInTime_data()
+    // Each ends with a picture error, refused by the record checks or stopped by the converter's
+    // processor limit (its own processor time, however busy the machine), and while the converter
+    // works the program's timers go on (a window keeps painting).
+    void slowMetafilesEnd_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("bound"); // milliseconds
-        const int limit = ChildLimits{}.wallMilliseconds + 500;
-        QTest::newRow("emf drawing of enormous extent") << "a.emf" << emfHugeExtent1 << 700;
-        QTest::newRow("emf drawing of enormous extent, curves") << "a.emf" << emfHugeExtent2 << 700;
-        // drawn until its budget stops it: the child's start-up counts too, stretched on a busy machine
-        QTest::newRow("emf drawing of enormous extent, well-formed") << "a.emf" << emfHugeExtentWellFormed << 1000;
-        QTest::newRow("emf run-length bitmap without end") << "a.emf" << emfEndlessRle4 << limit;
-        QTest::newRow("wmf bitmap keeping the converter busy") << "a.wmf" << wmfBusyBitmap << limit;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("emf drawing of enormous extent") << "a.emf" << emfHugeExtent1 << "shorter than its contents";
+        QTest::newRow("emf drawing of enormous extent, curves") << "a.emf" << emfHugeExtent2 << "shorter than its contents";
+        QTest::newRow("emf drawing of enormous extent, well-formed") << "a.emf" << emfHugeExtentWellFormed << "stopped (signal 27)";
+        QTest::newRow("emf run-length bitmap without end") << "a.emf" << emfEndlessRle4 << "shorter than its contents";
+        QTest::newRow("wmf bitmap keeping the converter busy") << "a.wmf" << wmfBusyBitmap << "stopped (signal 27)";
     }
-    void slowMetafilesEndInTime()
+    void slowMetafilesEnd()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        QFETCH(int, bound);
+        QFETCH(QString, reason);
         const QString path = write(QStringLiteral("slow/%1/%2").arg(QTest::currentDataTag(), name), bytes);
         int ticks = 0;
         QTimer ticker;
@@ -899,14 +761,11 @@ private slots:
         QString error;
         const QImage image = tryLoad(path, &error);
         const qint64 elapsed = clock.elapsed();
-        if (image.isNull())
-            QVERIFY(!error.isEmpty());
-        else
-            QVERIFY(image.width() <= MaxMetafileSide && image.height() <= MaxMetafileSide);
-        QVERIFY2(elapsed < bound, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        QVERIFY(image.isNull());
+        QVERIFY2(error.contains(reason), qPrintable(error));
         if (elapsed > 200)
             QVERIFY2(ticks > 0, "no event was handled during the conversion");
-        qInfo("%s after %lld ms", image.isNull() ? qPrintable(error) : "picture", elapsed);
+        qInfo("%s after %lld ms", qPrintable(error), elapsed);
     }
 
     // Pictures as heavy as teachers use load within the converter's limits. One conversion follows
@@ -918,11 +777,16 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("busyBefore");
-        QTest::newRow("clip art wmf") << "a.wmf" << clipArtWmf() << QSize(800, 600) << false;
-        QTest::newRow("photograph in a wmf") << "a.wmf" << photoWmf() << QSize(1024, 768) << false;
-        QTest::newRow("photograph in a wmf, after image work") << "a.wmf" << photoWmf() << QSize(1024, 768) << true;
-        QTest::newRow("photograph in an emf") << "a.emf" << photoEmf() << QSize(1024, 768) << false;
-        QTest::newRow("technical drawing emf") << "a.emf" << drawingEmf() << QSize(1000, 800) << false;
+        QTest::addColumn<int>("inkPercent"); // at least
+        QTest::newRow("clip art wmf") << "a.wmf" << clipArtWmf() << QSize(800, 600) << false << 25;
+        QTest::newRow("photograph in a wmf") << "a.wmf" << photoWmf() << QSize(1024, 768) << false << 25;
+        QTest::newRow("photograph in a wmf, after image work") << "a.wmf" << photoWmf() << QSize(1024, 768) << true << 25;
+        QTest::newRow("photograph in an emf") << "a.emf" << photoEmf() << QSize(1024, 768) << false << 25;
+        QTest::newRow("technical drawing emf") << "a.emf" << drawingEmf() << QSize(1000, 800) << false << 25;
+        for (int points : {5000, 20000}) {
+            QTest::addRow("curve of %d points, emf", points) << "a.emf" << curveEmf(points) << QSize(1000, 800) << false << 1;
+            QTest::addRow("curve of %d points, wmf", points) << "a.wmf" << curveWmf(points) << QSize(1000, 800) << false << 1;
+        }
     }
     void largeRealisticMetafilesLoad()
     {
@@ -930,6 +794,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, size);
         QFETCH(bool, busyBefore);
+        QFETCH(int, inkPercent);
         const QString path = write(QStringLiteral("realistic/%1/%2").arg(QTest::currentDataTag(), name), bytes);
         if (busyBefore) {
             QImage work(2048, 2048, QImage::Format_RGB32);
@@ -943,7 +808,7 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         qInfo("%lld ms, %.1f MiB", qint64(clock.elapsed()), double(bytes.size()) / (1 << 20));
         QCOMPARE(image.size(), size);
-        QVERIFY(inkedPixels(image) > size.width() * size.height() / 4);
+        QVERIFY(inkedPixels(image) > size.width() * size.height() / 100 * inkPercent);
     }
 
     void renderSize_data()
@@ -972,17 +837,19 @@ private slots:
     void childResults_data()
     {
         QTest::addColumn<int>("behaviour");
-        QTest::addColumn<QString>("reason"); // empty: success expected
-        QTest::newRow("writes its result") << 0 << QString();
-        QTest::newRow("writes a large result") << 1 << QString();
+        QTest::addColumn<QString>("reason"); // null: success expected
+        QTest::newRow("gives its result") << 0 << QString();
+        QTest::newRow("gives a large result") << 1 << QString();
         QTest::newRow("fails with a reason") << 2 << "no such drawing";
-        QTest::newRow("crashes") << 3 << "";
-        QTest::newRow("aborts") << 4 << "";
-        QTest::newRow("loops") << 5 << "";
+        QTest::newRow("crashes") << 3 << "crashed (signal 11)";
+        QTest::newRow("aborts") << 4 << "crashed (signal 6)";
+        QTest::newRow("loops") << 5 << "stopped (signal 27)";
         QTest::newRow("blocks") << 6 << "took too long";
         QTest::newRow("allocates without end") << 7 << "";
-        QTest::newRow("writes too much") << 8 << "too large";
-        QTest::newRow("throws") << 9 << "";
+        QTest::newRow("gives too much") << 8 << "too large";
+        QTest::newRow("throws") << 9 << "thrown in the child";
+        QTest::newRow("ends without an answer") << 10 << "failed (exit code 0)";
+        QTest::newRow("works longer than a stop may last") << 11 << QString();
     }
     void childResults()
     {
@@ -990,13 +857,11 @@ private slots:
         QFETCH(QString, reason);
         ChildLimits limits;
         limits.cpuSeconds = 1;
-        limits.wallMilliseconds = 3000;
         limits.extraMemoryBytes = qint64(256) << 20;
         limits.outputBytes = qint64(4) << 20;
-        if (behaviour == 6)
-            limits.wallMilliseconds = 300;
-        QElapsedTimer clock;
-        clock.start();
+        limits.stallMilliseconds = 1000; // the blocked child waits that long; the working one works longer
+        if (behaviour == 11)
+            limits.cpuSeconds = 4;
         try {
             const QByteArray output = runInChild(behaviourJob, QByteArray::number(behaviour), "test", limits);
             QVERIFY2(reason.isNull(), "the child's failure was not noticed");
@@ -1006,7 +871,71 @@ private slots:
             const QString text = QString::fromUtf8(e.what());
             QVERIFY2(text.startsWith(QLatin1String("test: ")) && text.contains(reason), e.what());
         }
-        QVERIFY(clock.elapsed() < 5000);
+    }
+
+    // A job started in advance: the next conversion takes the child that waits, and each child
+    // does one job only, so that a damaged file cannot touch the next picture.
+    void childStartedInAdvance()
+    {
+        // The children but those that gave their answer (they may still be ending).
+        const auto waiting = [](QList<qint64> answered) {
+            QList<qint64> found = childProcesses();
+            found.removeIf([&](qint64 pid) { return answered.contains(pid); });
+            return found;
+        };
+        const qint64 first = runInChild(pidJob, {}, "test").toLongLong();
+        const QList<qint64> afterFirst = waiting({first});
+        QCOMPARE(afterFirst.size(), 1);
+        const qint64 second = runInChild(pidJob, {}, "test").toLongLong();
+        QCOMPARE(second, afterFirst[0]);
+        const QList<qint64> afterSecond = waiting({first, second});
+        QCOMPARE(afterSecond.size(), 1);
+        QVERIFY(afterSecond[0] != first);
+    }
+
+    // Started with SIGCHLD ignored (as some launchers do), the program would never learn how a
+    // child ended: it takes the signal's default back for its children.
+    void childrenReportWithSigchldIgnored()
+    {
+        struct sigaction ignore{};
+        ignore.sa_handler = SIG_IGN;
+        struct sigaction before{};
+        QCOMPARE(::sigaction(SIGCHLD, &ignore, &before), 0);
+        QString error;
+        const QImage image = tryLoad(write(QStringLiteral("ignored.emf"), emfFixture()), &error);
+        struct sigaction after{};
+        ::sigaction(SIGCHLD, &before, &after);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(image.size(), QSize(80, 60));
+        QVERIFY(after.sa_handler == SIG_DFL);
+    }
+
+    // A refusal reaches the user with its reason, whichever side decided it: the program and the
+    // child judge the same bytes.
+    void refusalsGiveTheirReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        // The header's largest record is larger than the records up to the end record, though
+        // not than the whole file with the bytes after it.
+        QByteArray largeLargest = wmfPlaceableFixture() + QByteArray(4000, '\0');
+        set32(largeLargest, 22 + 12, 1500);
+        QTest::newRow("wmf's largest record beyond its end record") << "a.wmf" << largeLargest << "damaged WMF header (largest record bigger than the file)";
+        // A brush made at a place beyond the header's object count: libemf2svg gives up.
+        EmfWriter e;
+        e.record(39, {50, 0, 0x0000FF, 0});
+        QTest::newRow("emf refused by its converter") << "a.emf" << e.build(QRect(0, 0, 80, 60), QRect(0, 0, 2116, 1587)) << "EMF: damaged EMF data";
+    }
+    void refusalsGiveTheirReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QString error;
+        const QImage image = tryLoad(write(QStringLiteral("reasons/%1/%2").arg(QTest::currentDataTag(), name), bytes), &error);
+        QVERIFY(image.isNull());
+        QVERIFY2(error.endsWith(reason), qPrintable(error));
     }
 
     // Libraries that print do so into nothing: the program's own error output stays clean.
@@ -1062,25 +991,35 @@ private slots:
         }
     }
 
-    // A kernel file reports no size and never ends: only the bytes read count, and they are bounded.
-    void endlessFileIsRefused()
+    // A file's reported size decides before anything is read: a kernel file reports none and may
+    // never end (a name can lead out of the quiz folder to one), a sparse file can report more than
+    // the limit. Each is refused as soon as it is opened, in a child whose memory would not hold
+    // what reading them costs.
+    void filesRefusedByTheirSize_data()
     {
-        const QString folder = dir.filePath(QStringLiteral("endless")) + u'/';
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("sparseSize"); // 0: the name is a kernel file's
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("endless kernel file") << "../../../../../../../../proc/self/pagemap" << qint64(0) << "reports no size";
+        QTest::newRow("kernel file of a few lines") << "../../../../../../../../proc/self/status" << qint64(0) << "reports no size";
+        QTest::newRow("sparse file over the limit") << "huge.bmp" << (qint64(1) << 30) << "too large";
+    }
+    void filesRefusedByTheirSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, sparseSize);
+        QFETCH(QString, reason);
+        const QString folder = dir.filePath(QStringLiteral("sized/%1").arg(QTest::currentDataTag())) + u'/';
         QVERIFY(QDir().mkpath(folder));
-        const QString path = resolvePictureName(folder, QStringLiteral("../../../../../../../../proc/self/pagemap"));
+        if (sparseSize > 0) {
+            QFile file(folder + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("BM") == 2 && file.resize(sparseSize)); // sparse: no disk used
+        }
+        const QString path = resolvePictureName(folder, name);
         QVERIFY(QFileInfo(path).isFile());
-        QCOMPARE(QFileInfo(path).size(), 0);
-        QElapsedTimer clock;
-        clock.start();
-#if defined(__SANITIZE_ADDRESS__)
-        // The sanitizer's allocator copies a growing buffer and keeps the old ones in quarantine.
-        const qint64 memory = qint64(2) << 30;
-#else
-        const qint64 memory = qint64(768) << 20;
-#endif
-        const QString said = loadInChild(path, memory);
-        QVERIFY2(said.startsWith(QLatin1String("error: picture file too large")), qPrintable(said));
-        qInfo("refused after %lld ms", qint64(clock.elapsed()));
+        const QString said = loadInChild(path, qint64(64) << 20);
+        QVERIFY2(said.startsWith(QLatin1String("error: ")) && said.contains(reason), qPrintable(said));
     }
 
     // Lack of memory while loading is a picture error like any other.

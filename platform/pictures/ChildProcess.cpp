@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QString>
 #include <QThread>
@@ -14,11 +15,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <new>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,6 +33,23 @@
 extern char **environ;
 
 namespace platform::pictures {
+
+namespace {
+
+// Names the job of a conversion child.
+constexpr char JobVariable[] = "PLATFORM_PICTURES_CHILD_JOB";
+// In the child: where the job's limits arrive, which also says that the input is ready.
+constexpr int CommandFd = 3;
+// The child's answer: 'R' and its result, or 'E' and its reason, each preceded by its length.
+struct FrameHeader {
+    char tag;
+    quint64 length;
+};
+constexpr size_t FrameHeaderSize = 1 + sizeof(quint64);
+constexpr qint64 MaxReasonBytes = 4096;
+constexpr int TickMilliseconds = 50;
+
+bool runningAsChild = false;
 
 bool writeAll(int fd, const void *data, size_t size)
 {
@@ -43,20 +66,7 @@ bool writeAll(int fd, const void *data, size_t size)
     return true;
 }
 
-void limitProcessorTime(qint64 milliseconds)
-{
-    itimerval timer{};
-    timer.it_value.tv_sec = time_t(milliseconds / 1000);
-    timer.it_value.tv_usec = suseconds_t(milliseconds % 1000 * 1000);
-    ::setitimer(ITIMER_PROF, &timer, nullptr);
-}
-
-namespace {
-
-// Names the work of a conversion child: "<processor seconds> <extra memory bytes> <job name>".
-constexpr char JobVariable[] = "PLATFORM_PICTURES_CHILD_JOB";
-
-// The address space the child has after its start-up.
+// The address space the child has now.
 rlim_t currentAddressSpace()
 {
     const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
@@ -81,21 +91,38 @@ double processorSecondsUsed()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The child, before the program's main: its input is standard input (a memory file), its output
-// pipe standard output, and standard error is /dev/null already.
-[[noreturn]] void childMain(ChildWork work, qint64 cpuSeconds, qint64 extraMemoryBytes)
+// Reads the job's limits, "<processor seconds> <extra memory bytes>\n"; false when the program
+// closed the channel instead (it ended, or no longer needs this child).
+bool waitForJob(int fd, qint64 *cpuSeconds, qint64 *extraMemoryBytes)
 {
-    const int out = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-    struct stat info{};
-    if (out < 0 || ::fstat(STDIN_FILENO, &info) != 0)
-        ::_exit(1);
-    QByteArray input;
-    if (info.st_size > 0) {
-        void *bytes = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, STDIN_FILENO, 0);
-        if (bytes == MAP_FAILED)
-            ::_exit(1);
-        input = QByteArray::fromRawData(static_cast<const char *>(bytes), qsizetype(info.st_size));
+    char text[64] = {};
+    size_t used = 0;
+    while (used < sizeof text - 1 && (used == 0 || text[used - 1] != '\n')) {
+        const ssize_t n = ::read(fd, text + used, sizeof text - 1 - used);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        used += size_t(n);
     }
+    char *rest = nullptr;
+    *cpuSeconds = std::strtoll(text, &rest, 10);
+    *extraMemoryBytes = std::strtoll(rest, &rest, 10);
+    return *rest == '\n' && *cpuSeconds > 0 && *extraMemoryBytes > 0;
+}
+
+// The child, before the program's main: its input is standard input (a memory file, filled when
+// the job comes), its output pipe standard output, the job channel descriptor 3, and standard
+// error is /dev/null already.
+[[noreturn]] void childMain(ChildWork work, bool startedInAdvance)
+{
+    runningAsChild = true;
+    const int out = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, CommandFd + 1);
+    const int in = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, CommandFd + 1);
+    const int command = ::fcntl(CommandFd, F_DUPFD_CLOEXEC, CommandFd + 1);
+    if (out < 0 || in < 0 || command < 0)
+        ::_exit(1);
+    ::close(CommandFd);
     // Libraries that print do so into nothing.
     if (const int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC); devNull >= 0) {
         ::dup2(devNull, STDIN_FILENO);
@@ -110,28 +137,65 @@ double processorSecondsUsed()
     ::setrlimit(RLIMIT_CORE, &noCore);
 
     // Drawing text needs Qt's font database, which needs an application; the parent chose the
-    // offscreen platform, so nothing connects to a display.
+    // offscreen platform, so nothing connects to a display. Made before the job comes: a child
+    // started in advance does it while nobody waits.
     static int argc = 1;
     static char name[] = "picture converter";
     static char *argv[] = {name, nullptr};
     new QGuiApplication(argc, argv); // lives until _exit
+    if (startedInAdvance)
+        QFontDatabase::families(); // reads the font configuration while nobody waits
+
+    qint64 cpuSeconds = 0;
+    qint64 extraMemoryBytes = 0;
+    if (!waitForJob(command, &cpuSeconds, &extraMemoryBytes))
+        ::_exit(0);
+    ::close(command);
+    struct stat info{};
+    if (::fstat(in, &info) != 0)
+        ::_exit(1);
+    QByteArray input;
+    if (info.st_size > 0) {
+        void *bytes = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, in, 0);
+        if (bytes == MAP_FAILED)
+            ::_exit(1);
+        input = QByteArray::fromRawData(static_cast<const char *>(bytes), qsizetype(info.st_size));
+    }
 
     // The limits count from here: the start-up (a sanitizer's shadow memory included) is not the
     // converter's doing.
-    const rlim_t seconds = rlim_t(std::llround(processorSecondsUsed()) + cpuSeconds);
+    // The interval timer stops the job at its processor time (SIGPROF); the limit, in whole
+    // seconds, stays behind it in case a library takes that signal for itself.
+    itimerval timer{};
+    timer.it_value.tv_sec = time_t(cpuSeconds);
+    ::setitimer(ITIMER_PROF, &timer, nullptr);
+    const rlim_t seconds = rlim_t(std::ceil(processorSecondsUsed())) + rlim_t(cpuSeconds) + 1;
     const rlimit cpu{seconds, seconds + 1};
     ::setrlimit(RLIMIT_CPU, &cpu);
     if (const rlim_t used = currentAddressSpace(); used > 0) {
         const rlimit memory{used + rlim_t(extraMemoryBytes), used + rlim_t(extraMemoryBytes)};
         ::setrlimit(RLIMIT_AS, &memory);
     }
-    int code = 1;
+    char tag = 'R';
+    QByteArray answer;
     try {
-        code = work(input, out);
+        answer = work(input);
+    } catch (const std::bad_alloc &) {
+        tag = 'E';
+        answer = "not enough memory";
+    } catch (const std::exception &e) {
+        tag = 'E';
+        answer = QByteArray(e.what()).left(MaxReasonBytes);
     } catch (...) {
-        code = 1;
+        tag = 'E';
+        answer = "the converter failed";
     }
-    ::_exit(code);
+    char header[FrameHeaderSize];
+    header[0] = tag;
+    const quint64 length = quint64(answer.size());
+    std::memcpy(header + 1, &length, sizeof length);
+    const bool written = writeAll(out, header, sizeof header) && writeAll(out, answer.constData(), size_t(answer.size()));
+    ::_exit(written && tag == 'R' ? 0 : 1);
 }
 
 // A descriptor closed when it goes out of scope.
@@ -147,18 +211,43 @@ struct Descriptor {
             ::close(fd);
         fd = f;
     }
-    // Moves the descriptor above standard input, output and error, where the child's copies go.
+    // Moves the descriptor above the ones the child's copies go to.
     bool raise()
     {
-        if (fd > STDERR_FILENO)
+        if (fd > CommandFd)
             return true;
-        reset(::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
+        reset(::fcntl(fd, F_DUPFD_CLOEXEC, CommandFd + 1));
         return fd >= 0;
     }
 };
 
+// A started child and the program's ends of its channels.
+struct Child {
+    const ChildJob *job = nullptr;
+    pid_t pid = -1;
+    Descriptor input;   // the memory file it reads its input from
+    Descriptor command; // where its job's limits go
+    Descriptor output;  // its answer
+    Descriptor exited;  // readable once it has ended (a pidfd), when the system has them
+};
+
+// With SIGCHLD ignored (some launchers and shells start programs so) the system discards a
+// child's exit status, which tells how a conversion ended: the program's children report again.
+void keepChildStatus()
+{
+    struct sigaction action{};
+    if (::sigaction(SIGCHLD, nullptr, &action) != 0)
+        return;
+    if (action.sa_handler != SIG_IGN && !(action.sa_flags & SA_NOCLDWAIT))
+        return;
+    if (action.sa_handler == SIG_IGN)
+        action.sa_handler = SIG_DFL;
+    action.sa_flags &= ~SA_NOCLDWAIT;
+    ::sigaction(SIGCHLD, &action, nullptr);
+}
+
 // The child's environment: the program's own, on the offscreen platform, naming the job.
-std::vector<QByteArray> childEnvironment(const ChildJob &job, const ChildLimits &limits)
+std::vector<QByteArray> childEnvironment(const ChildJob &job)
 {
     std::vector<QByteArray> environment;
     for (char **variable = environ; *variable; ++variable) {
@@ -168,14 +257,40 @@ std::vector<QByteArray> childEnvironment(const ChildJob &job, const ChildLimits 
             environment.push_back(entry);
     }
     environment.push_back("QT_QPA_PLATFORM=offscreen");
-    environment.push_back(QByteArray(JobVariable) + '=' + QByteArray::number(limits.cpuSeconds) + ' '
-                          + QByteArray::number(limits.extraMemoryBytes) + ' ' + job.name());
+    environment.push_back(QByteArray(JobVariable) + '=' + job.name());
     return environment;
 }
 
-// Starts this program anew as the child; returns 0 or the error number.
-int startChild(pid_t *pid, int input, int output, std::vector<QByteArray> &environment)
+[[noreturn]] void systemFailure(const char *what, const char *doing, int error)
 {
+    throw PictureError(QStringLiteral("%1: %2 (%3)")
+                           .arg(QLatin1String(what), QLatin1String(doing), QString::fromLocal8Bit(std::strerror(error)))
+                           .toStdString());
+}
+
+// Starts this program anew as a child for `job`; it gets ready and waits for its job.
+std::unique_ptr<Child> startChild(const ChildJob &job, const char *what)
+{
+    keepChildStatus();
+    std::vector<QByteArray> environment = childEnvironment(job);
+    auto child = std::make_unique<Child>();
+    child->job = &job;
+    child->input.reset(::memfd_create("picture", MFD_CLOEXEC));
+    if (child->input.fd < 0 || !child->input.raise())
+        systemFailure(what, "cannot hand the picture to the converter", errno);
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
+        systemFailure(what, "cannot create a channel to the converter", errno);
+    child->command.reset(fds[0]);
+    Descriptor childCommand(fds[1]);
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        systemFailure(what, "cannot create a pipe", errno);
+    child->output.reset(fds[0]);
+    Descriptor childOutput(fds[1]);
+    if (!child->command.raise() || !childCommand.raise() || !child->output.raise() || !childOutput.raise())
+        systemFailure(what, "cannot create a pipe", errno);
+    ::fcntl(child->output.fd, F_SETPIPE_SZ, 1 << 20); // fewer reads for a large picture; a hint only
+
     std::vector<char *> envp;
     for (QByteArray &entry : environment)
         envp.push_back(entry.data());
@@ -185,10 +300,11 @@ int startChild(pid_t *pid, int input, int output, std::vector<QByteArray> &envir
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, child->input.fd, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, childOutput.fd, STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawn_file_actions_adddup2(&actions, childCommand.fd, CommandFd);
+    posix_spawn_file_actions_addclosefrom_np(&actions, CommandFd + 1);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;
@@ -198,36 +314,149 @@ int startChild(pid_t *pid, int input, int output, std::vector<QByteArray> &envir
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &all); // SIGPIPE may be ignored here
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    const int error = ::posix_spawn(pid, "/proc/self/exe", &actions, &attributes, argv, envp.data());
+    const int error = ::posix_spawn(&child->pid, "/proc/self/exe", &actions, &attributes, argv, envp.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    return error;
+    if (error != 0)
+        systemFailure(what, "cannot start the converter", error);
+    child->exited.reset(int(::syscall(SYS_pidfd_open, child->pid, 0))); // -1 on an older system
+    return child;
+}
+
+void endChild(Child &child)
+{
+    ::kill(child.pid, SIGKILL);
+    while (::waitpid(child.pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// The one child kept started in advance, of the job that last asked for one, and the children
+// that gave their whole result and are ending, reaped later.
+std::mutex spareMutex;
+std::unique_ptr<Child> spare;
+std::vector<pid_t> ending;
+
+void reapEnded()
+{
+    const std::lock_guard lock(spareMutex);
+    std::erase_if(ending, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+std::unique_ptr<Child> takeSpare(const ChildJob &job)
+{
+    std::unique_ptr<Child> child;
+    {
+        const std::lock_guard lock(spareMutex);
+        child = std::move(spare);
+    }
+    if (!child)
+        return nullptr;
+    int status = 0;
+    const pid_t waited = ::waitpid(child->pid, &status, WNOHANG);
+    if (child->job == &job && waited == 0)
+        return child;
+    if (waited == 0)
+        endChild(*child);
+    return nullptr; // of another job, or it ended while waiting
+}
+
+void startSpare(const ChildJob &job, const char *what)
+{
+    std::unique_ptr<Child> child;
+    try {
+        child = startChild(job, what);
+    } catch (const PictureError &) {
+        return; // the next conversion starts its own
+    }
+    std::unique_ptr<Child> previous;
+    {
+        const std::lock_guard lock(spareMutex);
+        previous = std::move(spare);
+        spare = std::move(child);
+    }
+    if (previous)
+        endChild(*previous);
+}
+
+// Whether the child is working: its processor time in clock ticks, and whether it is running or
+// waiting for a processor. Unknown when /proc does not tell.
+struct Activity {
+    bool known = false;
+    bool runnable = false;
+    quint64 cpuTicks = 0;
+};
+
+Activity activityOf(pid_t pid)
+{
+    Activity activity;
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return activity;
+    char text[1024];
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    if (n <= 0)
+        return activity;
+    text[n] = '\0';
+    const char *p = std::strrchr(text, ')'); // the command name may hold anything
+    if (!p || p[1] != ' ')
+        return activity;
+    p += 2;
+    activity.runnable = *p == 'R';
+    // fields 14 and 15 (user and system time); the state is field 3
+    for (int field = 3; field < 14 && p; ++field) {
+        p = std::strchr(p, ' ');
+        if (p)
+            ++p;
+    }
+    if (!p)
+        return activity;
+    char *end = nullptr;
+    const quint64 user = std::strtoull(p, &end, 10);
+    const quint64 system = std::strtoull(end, &end, 10);
+    activity.cpuTicks = user + system;
+    activity.known = true;
+    return activity;
 }
 
 QString describeStatus(int status)
 {
     if (WIFSIGNALED(status)) {
         const int sig = WTERMSIG(status);
-        if (sig == SIGXCPU || sig == SIGKILL || sig == SIGPROF)
+        if (sig == SIGPROF || sig == SIGXCPU || sig == SIGKILL)
             return QStringLiteral("the converter was stopped (signal %1)").arg(sig);
         return QStringLiteral("the converter crashed (signal %1)").arg(sig);
     }
     return QStringLiteral("the converter failed (exit code %1)").arg(WEXITSTATUS(status));
 }
 
+// The job's answer as the child sends it, read as it comes.
+struct Answer {
+    char header[FrameHeaderSize] = {};
+    size_t headerRead = 0;
+    QByteArray body;
+    qint64 bodyRead = 0;
+    bool complete() const { return headerRead == FrameHeaderSize && bodyRead == body.size(); }
+    char tag() const { return header[0]; }
+};
+
 } // namespace
 
-ChildJob::ChildJob(const char *name, ChildWork work)
+ChildJob::ChildJob(const char *name, ChildWork work, Start start)
     : m_name(name)
+    , m_work(work)
+    , m_start(start)
 {
     const char *wanted = std::getenv(JobVariable);
-    if (!wanted)
-        return;
-    char *rest = nullptr;
-    const qint64 cpuSeconds = std::strtoll(wanted, &rest, 10);
-    const qint64 extraMemoryBytes = std::strtoll(rest, &rest, 10);
-    if (*rest == ' ' && std::strcmp(rest + 1, name) == 0)
-        childMain(work, cpuSeconds, extraMemoryBytes);
+    if (wanted && std::strcmp(wanted, name) == 0)
+        childMain(work, start == Start::InAdvance);
+}
+
+QByteArray runInThisProcess(const ChildJob &job, const QByteArray &input)
+{
+    return job.work()(input);
 }
 
 QByteArray runInChild(const ChildJob &job, const QByteArray &input, const char *what, const ChildLimits &limits)
@@ -235,86 +464,156 @@ QByteArray runInChild(const ChildJob &job, const QByteArray &input, const char *
     const auto fail = [what](const QString &reason) {
         return PictureError(QStringLiteral("%1: %2").arg(QLatin1String(what), reason).toStdString());
     };
-    const auto systemFailure = [&fail](const char *doing, int error) {
-        return fail(QStringLiteral("%1 (%2)").arg(QLatin1String(doing), QString::fromLocal8Bit(std::strerror(error))));
-    };
-    // Everything the child needs is made here, before it starts.
-    std::vector<QByteArray> environment = childEnvironment(job, limits);
-    Descriptor data(::memfd_create("picture", MFD_CLOEXEC));
-    if (data.fd < 0 || !data.raise() || !writeAll(data.fd, input.constData(), size_t(input.size())))
-        throw systemFailure("cannot hand the picture to the converter", errno);
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0)
-        throw systemFailure("cannot create a pipe", errno);
-    Descriptor reading(fds[0]);
-    Descriptor writing(fds[1]);
-    if (!reading.raise() || !writing.raise())
-        throw systemFailure("cannot create a pipe", errno);
-    pid_t pid = 0;
-    if (const int error = startChild(&pid, data.fd, writing.fd, environment))
-        throw systemFailure("cannot start the converter", error);
-    data.reset();
-    writing.reset();
+    reapEnded();
+    const bool inAdvance = job.startedInAdvance() && !runningAsChild;
+    std::unique_ptr<Child> child = inAdvance ? takeSpare(job) : nullptr;
+    const QByteArray command = QByteArray::number(limits.cpuSeconds) + ' '
+        + QByteArray::number(limits.extraMemoryBytes) + '\n';
+    // The input goes into the child's memory file, then the limits say that the job can start. A
+    // child started in advance may have ended meanwhile (killed from outside): a new one does it.
+    for (int attempt = 0;; ++attempt) {
+        if (!child)
+            child = startChild(job, what);
+        const bool handed = writeAll(child->input.fd, input.constData(), size_t(input.size()));
+        const int handError = errno;
+        if (handed && ::send(child->command.fd, command.constData(), size_t(command.size()), MSG_NOSIGNAL) == command.size())
+            break;
+        endChild(*child);
+        child.reset();
+        if (!handed)
+            systemFailure(what, "cannot hand the picture to the converter", handError);
+        if (attempt > 0)
+            throw fail(QStringLiteral("the converter could not be reached"));
+    }
+    child->input.reset();
+    child->command.reset();
+    if (inAdvance)
+        startSpare(job, what);
 
     // Repaints, timers and the window manager's pings go on; clicks and keys wait for the result.
     const bool handleEvents = QCoreApplication::instance()
         && QThread::currentThread() == QCoreApplication::instance()->thread();
-    QByteArray output;
+    Answer answer;
     QString problem;
+    bool delivered = false; // a whole result: the child's end is not waited for
+    bool outputOpen = true;
+    bool ended = false;
+    bool lost = false;
+    int status = 0;
     QElapsedTimer clock;
     clock.start();
-    char chunk[65536];
+    qint64 lastWork = 0;  // when the child last used processor time or sent something
+    qint64 lastCheck = 0; // when its activity was last looked at
+    Activity before = activityOf(child->pid);
     for (;;) {
-        const qint64 left = limits.wallMilliseconds - clock.elapsed();
-        if (left <= 0) {
+        if (!ended) {
+            const pid_t waited = ::waitpid(child->pid, &status, WNOHANG);
+            if (waited == child->pid || (waited < 0 && errno != EINTR)) {
+                ended = true;
+                lost = waited != child->pid;
+            }
+        }
+        if (ended && !outputOpen)
+            break;
+        const qint64 now = clock.elapsed();
+        if (now - lastCheck >= TickMilliseconds) {
+            lastCheck = now;
+            const Activity activity = activityOf(child->pid);
+            if (!ended && (!activity.known || activity.runnable || activity.cpuTicks != before.cpuTicks))
+                lastWork = now;
+            before = activity;
+        }
+        if (now >= limits.wallMilliseconds || now - lastWork >= limits.stallMilliseconds) {
             problem = QStringLiteral("the converter took too long");
             break;
         }
-        pollfd p{reading.fd, POLLIN, 0};
-        const int ready = ::poll(&p, 1, int(std::min<qint64>(left, handleEvents ? 50 : left)));
+        pollfd polled[2] = {{outputOpen ? child->output.fd : -1, POLLIN, 0},
+                            {ended ? -1 : child->exited.fd, POLLIN, 0}};
+        // Without a pidfd the end of a child that closed its output is seen at the next tick.
+        const int timeout = !outputOpen && child->exited.fd < 0 ? 1 : TickMilliseconds;
+        const int ready = ::poll(polled, 2, timeout);
         const int pollError = errno;
         if (handleEvents)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (ready < 0 && pollError == EINTR)
-            continue;
-        if (ready < 0) {
+        if (ready < 0 && pollError != EINTR) {
             problem = QStringLiteral("cannot read the converter's output");
             break;
         }
-        if (ready == 0)
-            continue; // the clock decides at the top of the loop
-        const ssize_t n = ::read(reading.fd, chunk, sizeof chunk);
+        if (ready <= 0 || !(polled[0].revents & (POLLIN | POLLHUP | POLLERR)))
+            continue;
+        // The header first; then the answer, in a buffer of the size it announced.
+        char *into;
+        size_t room;
+        if (answer.headerRead < FrameHeaderSize) {
+            into = answer.header + answer.headerRead;
+            room = FrameHeaderSize - answer.headerRead;
+        } else if (answer.bodyRead < answer.body.size()) {
+            into = answer.body.data() + answer.bodyRead;
+            room = size_t(answer.body.size() - answer.bodyRead);
+        } else {
+            static char beyond[1];
+            into = beyond; // only the end of the output may follow a whole answer
+            room = sizeof beyond;
+        }
+        const ssize_t n = ::read(child->output.fd, into, room);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) // end of output (or a broken pipe, which the exit status explains)
-            break;
-        if (output.size() + n > limits.outputBytes) {
-            problem = QStringLiteral("the converter's output is too large");
+        if (n <= 0) { // end of output (or a broken pipe, which the exit status explains)
+            outputOpen = false;
+            continue;
+        }
+        lastWork = clock.elapsed();
+        if (answer.complete()) {
+            problem = QStringLiteral("the converter's output is damaged");
             break;
         }
-        output.append(chunk, n);
+        if (answer.headerRead < FrameHeaderSize) {
+            answer.headerRead += size_t(n);
+            if (answer.headerRead < FrameHeaderSize)
+                continue;
+            quint64 length = 0;
+            std::memcpy(&length, answer.header + 1, sizeof length);
+            const char tag = answer.tag();
+            if (tag != 'R' && tag != 'E') {
+                problem = QStringLiteral("the converter's output is damaged");
+                break;
+            }
+            if (length > quint64(tag == 'R' ? limits.outputBytes : MaxReasonBytes)) {
+                problem = QStringLiteral("the converter's output is too large");
+                break;
+            }
+            try {
+                answer.body = QByteArray(qsizetype(length), Qt::Uninitialized);
+            } catch (const std::bad_alloc &) {
+                problem = QStringLiteral("not enough memory for the converter's output");
+                break;
+            }
+        } else {
+            answer.bodyRead += n;
+        }
+        if (answer.complete() && answer.tag() == 'R') {
+            delivered = true;
+            break;
+        }
     }
-    reading.reset();
-    if (!problem.isEmpty())
-        ::kill(pid, SIGKILL);
-
-    int status = 0;
-    pid_t waited;
-    do
-        waited = ::waitpid(pid, &status, 0);
-    while (waited < 0 && errno == EINTR);
-
-    if (!problem.isEmpty())
+    child->output.reset();
+    if (delivered) {
+        if (!ended) {
+            const std::lock_guard lock(spareMutex);
+            ending.push_back(child->pid);
+        }
+        return answer.body;
+    }
+    if (!problem.isEmpty()) {
+        if (!ended)
+            endChild(*child);
         throw fail(problem);
-    if (waited != pid)
-        throw fail(QStringLiteral("the converter's result was lost"));
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        QString reason = describeStatus(status);
-        if (WIFEXITED(status) && !output.isEmpty() && output.size() < 200)
-            reason = QString::fromUtf8(output);
-        throw fail(reason);
     }
-    return output;
+    if (lost)
+        throw fail(QStringLiteral("the converter's result was lost"));
+    if (answer.complete() && WIFEXITED(status) && WEXITSTATUS(status) == 1)
+        throw fail(QString::fromUtf8(answer.body));
+    throw fail(describeStatus(status));
 }
 
 } // namespace platform::pictures

@@ -4,30 +4,43 @@
 
 namespace platform::pictures {
 
-// What a conversion child may use before it is stopped.
+// What a conversion child may use before it is stopped. None of these is a race against the
+// machine's speed for a picture that a real program wrote: the processor limit counts the child's
+// own processor time, however busy the machine, and a child is stopped for time alone only when it
+// has stopped working (it waits for something that never comes) or when it has run far longer
+// than any busy machine needs.
 // Measured: heavy pictures of teachers (a photograph inside, thousands of shapes, a drawing of
-// 10000 to 20000 polylines) take 0.4 to 3 s of processor time, drawing included.
+// 10000 to 20000 polylines) take 0.2 to 1.5 s of processor time, drawing included.
 struct ChildLimits {
-    int cpuSeconds = 4; // counted from the end of the child's start-up
-    int wallMilliseconds = 6000; // room for a busy machine
+    int cpuSeconds = 4; // processor time of the job, counted from its start
+    int stallMilliseconds = 3000; // a child that uses no processor time for this long is stopped
+    int wallMilliseconds = 60000; // the backstop for a child that is neither working nor waiting
     qint64 extraMemoryBytes = qint64(1) << 30; // address space on top of what the started child has
     qint64 outputBytes = qint64(32) << 20;
 };
 
-// Work done in a conversion child: reads `input`, writes its result to `fd` and returns 0; on
-// failure it may write a short reason instead and return non-zero.
-using ChildWork = int (*)(const QByteArray &input, int fd);
+// Work done in a conversion child: returns its result, or throws an exception whose what() is the
+// reason it gives to the program.
+using ChildWork = QByteArray (*)(const QByteArray &input);
 
 // A kind of work that conversion children do. Define each as an object at namespace scope, with a
 // name of its own: the child is this program started afresh, and it finds its work while the
 // program's objects are made, before main, and ends there; main never runs in it.
+// A job started in advance keeps one child of its own started and waiting, so that the next
+// conversion does not wait for a child's start-up; each child still does one job only, so that
+// a damaged file cannot touch the next picture.
 class ChildJob {
 public:
-    ChildJob(const char *name, ChildWork work);
+    enum class Start { OnDemand, InAdvance };
+    ChildJob(const char *name, ChildWork work, Start start = Start::OnDemand);
     const char *name() const { return m_name; }
+    ChildWork work() const { return m_work; }
+    bool startedInAdvance() const { return m_start == Start::InAdvance; }
 
 private:
     const char *m_name;
+    ChildWork m_work;
+    Start m_start;
 };
 
 // Runs `job` on `input` in a child process (this program, executed anew), so that a converter
@@ -38,14 +51,13 @@ private:
 // error go to /dev/null.
 // While the child works, the calling thread handles pending events other than user input, so
 // that a window keeps painting; user input waits until the result is in.
-// Returns the bytes written; throws PictureError (prefixed with `what`) on any failure of the child.
+// Returns the job's result; throws PictureError (prefixed with `what`) with the child's own reason
+// when the job failed, or with what happened to the child.
 QByteArray runInChild(const ChildJob &job, const QByteArray &input, const char *what,
                       const ChildLimits &limits = {});
 
-// In the child: stops it (SIGPROF) once it has used `milliseconds` more processor time; 0 cancels.
-void limitProcessorTime(qint64 milliseconds);
-
-// Writes all of `size` bytes to `fd`; false when the pipe breaks.
-bool writeAll(int fd, const void *data, size_t size);
+// Runs the job's work in this process, without a child and its limits: only for measuring what
+// the child costs.
+QByteArray runInThisProcess(const ChildJob &job, const QByteArray &input);
 
 } // namespace platform::pictures

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <sys/mman.h>
 
 #include <emf2svg.h>
@@ -128,8 +127,6 @@ WmfLayout inspectWmf(const QByteArray &d)
     if ((type != 1 && type != 2) || headerWords != 9 || (version != 0x0100 && version != 0x0300))
         fail("not a WMF file");
     const quint64 maxRecordWords = u32(d, at + 12);
-    if (maxRecordWords * 2 > quint64(d.size()))
-        fail("damaged WMF header (largest record bigger than the file)");
     at += WmfHeaderSize;
 
     bool drawing = false;
@@ -161,6 +158,10 @@ WmfLayout inspectWmf(const QByteArray &d)
         }
         at += qsizetype(words * 2);
     }
+    // Judged on the part up to the end record, the bytes that the converter gets, so that the
+    // program and the child decide alike.
+    if (maxRecordWords * 2 > quint64(layout.length))
+        fail("damaged WMF header (largest record bigger than the file)");
 
     if (layout.placeable) {
         if (mapping.mode < 1 || mapping.mode > 8)
@@ -177,15 +178,9 @@ WmfLayout inspectWmf(const QByteArray &d)
     return layout;
 }
 
-using DrawSvg = std::function<int(const QByteArray &svg)>;
-
-// Runs in the conversion child: libwmf's SVG device writes into memory, the text goes to `draw`.
-int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd, const DrawSvg &draw)
+// In the conversion child: libwmf's SVG device writes the drawing into memory.
+QByteArray wmfToSvg(const QByteArray &data, const WmfLayout &layout)
 {
-    const auto reason = [fd](const char *text) {
-        writeAll(fd, text, std::strlen(text));
-        return 1;
-    };
     std::setlocale(LC_NUMERIC, "C"); // the SVG numbers need a decimal point
 
     wmfAPI *api = nullptr;
@@ -196,7 +191,7 @@ int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd, con
     if (wmf_api_create(&api, flags, &options) != wmf_E_None) {
         if (api)
             wmf_api_destroy(api);
-        return reason("libwmf could not start");
+        fail("libwmf could not start");
     }
     wmf_svg_t *device = WMF_SVG_GetData(api);
     QByteArray copy = data.left(layout.length);
@@ -206,7 +201,7 @@ int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd, con
         error = wmf_scan(api, 0, &box);
     if (error != wmf_E_None) {
         wmf_api_destroy(api);
-        return reason(error == wmf_E_InsMem ? "WMF needs too much memory" : "damaged WMF data");
+        fail(error == wmf_E_InsMem ? "WMF needs too much memory" : "damaged WMF data");
     }
     double width;
     double height;
@@ -224,18 +219,20 @@ int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd, con
     const QSize size = metafileRenderSize(width, height);
     if (size.isEmpty() || !(box.BR.x > box.TL.x) || !(box.BR.y > box.TL.y)) {
         wmf_api_destroy(api);
-        return reason("WMF picture has no size");
+        fail("WMF picture has no size");
     }
     // libwmf's own memory stream grows its buffer in small steps, copying it each time (seconds
     // for a large picture under a sanitizer's allocator): a file in memory grows by pages.
     const int outFd = ::memfd_create("wmf-svg", MFD_CLOEXEC);
     FILE *out = outFd >= 0 ? ::fdopen(outFd, "w+") : nullptr;
+    if (!out && outFd >= 0)
+        ::close(outFd);
     device->out = out ? wmf_stream_create(api, out) : nullptr;
     if (!device->out) {
         if (out)
             std::fclose(out);
         wmf_api_destroy(api);
-        return reason("libwmf could not open its output");
+        fail("libwmf could not open its output");
     }
     device->bbox = box;
     device->width = unsigned(size.width());
@@ -253,8 +250,8 @@ int wmfToSvgInChild(const QByteArray &data, const WmfLayout &layout, int fd, con
     }
     std::fclose(out);
     if (error != wmf_E_None || text.isEmpty())
-        return reason("damaged WMF data");
-    return draw(text);
+        fail("damaged WMF data");
+    return text;
 }
 
 // libwmf writes text strings into the SVG as they stand in the file: 8-bit Windows text, and
@@ -294,6 +291,13 @@ struct EmfLayout {
     double width = 0, height = 0; // natural size in pixels, 0 when the header gives none
 };
 
+// What the converter reads of a bitmap's colour table.
+enum class ColourReads {
+    None,                  // it does not draw the record's bitmap
+    Indexed,               // an entry for each colour index that the pixels hold
+    IndexedUnlessMonochrome // the same, but a brush of two colours takes them from the drawing
+};
+
 // One EMF record as the converter will read it: `at` is where it starts, `size` its length.
 struct EmfRecord {
     const QByteArray &d;
@@ -301,13 +305,15 @@ struct EmfRecord {
     quint64 size;
     quint64 u(quint64 offset) const { return offset + 4 <= size ? u32(d, at + qsizetype(offset)) : 0; }
     quint64 w(quint64 offset) const { return offset + 2 <= size ? u16(d, at + qsizetype(offset)) : 0; }
+    quint8 b(quint64 offset) const { return quint8(d[at + qsizetype(offset)]); }
     bool holds(quint64 end) const { return end <= size; }
     // A part given by its offset and length inside the record; absent when the length is 0.
     bool holdsPart(quint64 offset, quint64 length) const { return length == 0 || (offset >= 8 && holds(offset + length)); }
-    // A device-independent bitmap given by its header's and its pixels' offsets and lengths: the
-    // header whole with its colour table, and the rows that the header announces when they are
-    // not compressed.
-    bool holdsBitmap(quint64 headerField) const
+    // A device-independent bitmap given by its header's and its pixels' offsets and lengths (at
+    // `headerField`) and by how its colour table is stored (at `usageField`; 0 when the record
+    // has none, as the extended pen): the header whole with the colour table that it announces,
+    // and the rows that it announces when they are not compressed.
+    bool holdsBitmap(quint64 headerField, quint64 usageField, ColourReads reads) const
     {
         const quint64 offBmi = u(headerField), cbBmi = u(headerField + 4);
         const quint64 offBits = u(headerField + 8), cbBits = u(headerField + 12);
@@ -319,13 +325,48 @@ struct EmfRecord {
             return false;
         const qint32 width = qint32(u(offBmi + 4)), height = qint32(u(offBmi + 8));
         const quint64 bitCount = w(offBmi + 14), compression = u(offBmi + 16), used = u(offBmi + 32);
-        const quint64 colours = used != 0 ? used : bitCount <= 8 ? quint64(1) << bitCount : 0;
-        if (used > 65536 || 40 + 4 * colours + (compression == 3 ? 12 : 0) > cbBmi)
+        const quint64 usage = usageField != 0 ? u(usageField) : 0;
+        // No table for a JPEG or PNG picture inside (bit count 0) nor for palette indices
+        // (DIB_PAL_INDICES); 16-bit palette indices for DIB_PAL_COLORS, colours otherwise. A header
+        // that counts no colours leaves the table's length to the bit count, but writers store as
+        // many entries as the bitmap has pixels when that is fewer: what the converter reads of
+        // such a table is checked below instead.
+        const bool embedded = bitCount == 0 || compression == 4 || compression == 5;
+        const quint64 entrySize = embedded || usage == 2 ? 0 : usage == 1 ? 2 : 4;
+        if (used > 65536 || 40 + entrySize * used + (compression == 3 ? 12 : 0) > cbBmi)
             return false;
         if (compression != 0 && compression != 3)
             return true; // run-length and embedded pictures: the processor limit bounds them
-        const quint64 stride = (quint64(std::abs(qint64(width))) * bitCount + 31) / 32 * 4;
-        return stride == 0 || quint64(std::abs(qint64(height))) <= cbBits / stride;
+        const quint64 columns = quint64(std::abs(qint64(width))), rows = quint64(std::abs(qint64(height)));
+        const quint64 stride = (columns * bitCount + 31) / 32 * 4;
+        if (stride != 0 && rows > cbBits / stride)
+            return false;
+        if (reads == ColourReads::None || compression != 0 || (bitCount != 1 && bitCount != 4 && bitCount != 8)
+            || (reads == ColourReads::IndexedUnlessMonochrome && bitCount == 1))
+            return true;
+        return coloursReadInside(offBmi, offBits, columns, rows, stride, int(bitCount));
+    }
+    // libemf2svg reads a 4-byte colour at 40 bytes past the header's start plus 4 for each index
+    // that the pixels hold, whatever the table's length and storage.
+    bool coloursReadInside(quint64 offBmi, quint64 offBits, quint64 columns, quint64 rows, quint64 stride, int bitCount) const
+    {
+        const quint64 table = offBmi + 40;
+        const quint64 all = quint64(1) << bitCount;
+        if (holds(table + 4 * all))
+            return true;
+        quint64 highest = 0;
+        for (quint64 y = 0; y < rows; ++y) {
+            const quint64 row = offBits + y * stride;
+            for (quint64 x = 0; x < columns; ++x) {
+                const quint64 index = bitCount == 8 ? b(row + x)
+                    : bitCount == 4                 ? (b(row + x / 2) >> (x % 2 ? 0 : 4)) & 0x0F
+                                                    : (b(row + x / 8) >> (7 - x % 8)) & 1;
+                highest = std::max(highest, index);
+            }
+            if (!holds(table + 4 * (highest + 1)))
+                return false;
+        }
+        return true;
     }
 };
 
@@ -335,8 +376,15 @@ struct EmfRecord {
 bool emfRecordComplete(const EmfRecord &r, quint32 type)
 {
     switch (type) {
-    case 1: // header, with its description text and pixel format
-        return r.holds(88) && r.holdsPart(r.u(64), 2 * r.u(60)) && (r.size < 100 || r.holdsPart(r.u(92), r.u(88)));
+    case 1: { // header, with its description text and pixel format
+        // The header's fixed part ends where the description begins (writers of the original
+        // 88-byte header put it right there): the pixel format's extension exists only when that
+        // point is at 100 or beyond. The second extension (micrometres) holds no offsets.
+        const quint64 characters = r.u(60), description = r.u(64);
+        const quint64 fixedEnd = characters != 0 && description != 0 ? description : r.size;
+        return r.holds(88) && r.holdsPart(description, 2 * characters)
+            && (fixedEnd < 100 || r.holdsPart(r.u(92), r.u(88)));
+    }
     case 2: case 3: case 4: case 5: case 6: // poly-lines and Béziers, 32-bit points
         return r.holds(28 + 8 * r.u(24));
     case 85: case 86: case 87: case 88: case 89: // the same, 16-bit points
@@ -376,14 +424,21 @@ bool emfRecordComplete(const EmfRecord &r, quint32 type)
         const quint64 length = r.u(field); // the region data follows the fixed part
         return r.holds(fixed + length) && (length == 0 || (length >= 32 && 32 + 16 * r.u(fixed + 8) <= length));
     }
-    case 76: return r.holds(100) && r.holdsBitmap(84); // bit-block transfer
-    case 77: case 114: case 116: return r.holds(108) && r.holdsBitmap(84); // stretched, blended, transparent
-    case 78: return r.holds(128) && r.holdsBitmap(84) && r.holdsBitmap(112); // with a mask
-    case 79: return r.holds(140) && r.holdsBitmap(96) && r.holdsBitmap(124);
-    case 80: return r.holds(76) && r.holdsBitmap(48);
-    case 81: return r.holds(80) && r.holdsBitmap(48); // stretched device-independent bitmap
-    case 93: case 94: return r.holds(32) && r.holdsBitmap(16); // pattern brushes
-    case 95: return r.holds(52 + 4 * r.u(48)) && r.holdsBitmap(12); // extended pen
+    // Bitmaps: the converter draws those of bit-block transfers (76, 77, 114), of stretched
+    // device-independent bitmaps (81) and of pattern brushes (93, 94); the others it skips.
+    case 76: return r.holds(100) && r.holdsBitmap(84, 80, ColourReads::Indexed);
+    case 77: case 114: return r.holds(108) && r.holdsBitmap(84, 80, ColourReads::Indexed);
+    case 116: return r.holds(108) && r.holdsBitmap(84, 80, ColourReads::None); // transparent
+    case 78: // with a mask
+        return r.holds(128) && r.holdsBitmap(84, 80, ColourReads::None) && r.holdsBitmap(112, 108, ColourReads::None);
+    case 79: return r.holds(140) && r.holdsBitmap(96, 92, ColourReads::None) && r.holdsBitmap(124, 120, ColourReads::None);
+    case 80: return r.holds(76) && r.holdsBitmap(48, 64, ColourReads::None);
+    case 81: return r.holds(80) && r.holdsBitmap(48, 64, ColourReads::Indexed);
+    case 93: case 94: // pattern brushes; the converter also compares and copies as many bytes
+                      // from the header's start as the pixels have
+        return r.holds(32) && r.holdsBitmap(16, 12, ColourReads::IndexedUnlessMonochrome)
+            && (r.u(20) == 0 || r.holds(r.u(16) + r.u(28)));
+    case 95: return r.holds(52 + 4 * r.u(48)) && r.holdsBitmap(12, 0, ColourReads::None); // extended pen
     case 82: return r.holds(104); // font: at least the plain logical font
     case 83: case 84: { // text
         const quint64 chars = r.u(44), charSize = type == 84 ? 2 : 1;
@@ -453,7 +508,8 @@ EmfLayout inspectEmf(const QByteArray &d)
     return layout;
 }
 
-int emfToSvgInChild(const QByteArray &data, const EmfLayout &layout, int fd, const DrawSvg &draw)
+// In the conversion child: libemf2svg's SVG of the records up to the end record.
+QByteArray emfToSvg(const QByteArray &data, const EmfLayout &layout)
 {
     std::setlocale(LC_NUMERIC, "C");
     QByteArray copy = data.left(layout.length);
@@ -467,68 +523,55 @@ int emfToSvgInChild(const QByteArray &data, const EmfLayout &layout, int fd, con
     char *svg = nullptr;
     size_t svgLength = 0;
     const int ok = emf2svg(copy.data(), size_t(copy.size()), &svg, &svgLength, &options);
-    if (!ok || !svg) {
-        static const char text[] = "damaged EMF data";
-        writeAll(fd, text, sizeof text - 1);
-        std::free(svg);
-        return 1;
-    }
-    const QByteArray text(svg, qsizetype(svgLength));
+    const QByteArray text = ok && svg ? QByteArray(svg, qsizetype(svgLength)) : QByteArray();
     std::free(svg);
-    return draw(text);
+    if (text.isEmpty())
+        fail("damaged EMF data");
+    return text;
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
 
-// The converters' SVG can be tiny and still cost QtSvg minutes (paths of enormous extent), and a
-// large one costs seconds; so it is drawn in the conversion child too, and only pixels come back.
-// Pixels travel as width and height (32 bits each) followed by the premultiplied ARGB rows.
+// The converters' SVG can be tiny and still cost QtSvg seconds (paths of enormous extent), and a
+// large one costs seconds too; so it is drawn in the conversion child, under its processor limit,
+// and only pixels come back: width and height (32 bits each), then the premultiplied ARGB rows.
 constexpr qsizetype PixelHeader = 8;
 
-// CPU time the drawing itself may take: the setting up, then a few passes over the whole image
-// per element (measured: 80 large filled shapes at 4096 x 3072 cost 4 ns per pixel and element).
-// A drawing of a few elements that runs for seconds is stuck on geometry far outside the picture.
-qint64 drawingBudgetMilliseconds(const QByteArray &svg, QSize size)
+// In the conversion child: draws `svg` at `size` (its own size when empty) into the pixels that go
+// back to the program.
+QByteArray drawSvg(const QByteArray &svg, QSize size)
 {
-    qint64 elements = 0;
-    for (qsizetype i = svg.indexOf('<'); i >= 0 && i + 1 < svg.size(); i = svg.indexOf('<', i + 1))
-        elements += svg[i + 1] != '/' && svg[i + 1] != '?' && svg[i + 1] != '!';
-    const qint64 pixels = qint64(size.width()) * size.height();
-    return 100 + std::max<qint64>(elements, 1) * pixels / 100'000; // 10 ns per pixel and element
-}
-
-// Runs in the conversion child: draws `svg` at `size` (its own size when empty) and writes the
-// pixels to `fd`, or a short reason and 1.
-int drawInChild(const QByteArray &svg, QSize size, int fd)
-{
-    const auto reason = [fd](const QByteArray &text) {
-        writeAll(fd, text.constData(), size_t(text.size()));
-        return 1;
-    };
     QSvgRenderer renderer;
     if (!renderer.load(svg) || !renderer.isValid())
-        return reason("the converted drawing is not readable");
+        fail("the converted drawing is not readable");
+    const QSizeF own = renderer.viewBoxF().size();
     if (size.isEmpty()) {
-        const QSizeF natural = renderer.viewBoxF().size();
-        size = metafileRenderSize(natural.width(), natural.height());
+        size = metafileRenderSize(own.width(), own.height());
         if (size.isEmpty())
-            return reason("the picture has no size");
+            fail("the picture has no size");
     }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return reason("not enough memory for the picture");
-    image.fill(Qt::transparent);
-    limitProcessorTime(drawingBudgetMilliseconds(svg, size));
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    limitProcessorTime(0);
+    // libemf2svg sizes its drawing from the bounds less one pixel: a drawing that close to the
+    // picture's size is drawn at its own scale, since a scale just off 1 makes QtSvg stroke every
+    // line the slow way.
+    QSizeF target = size;
+    if (own.width() > 0 && own.height() > 0 && std::abs(own.width() - size.width()) <= 2
+        && std::abs(own.height() - size.height()) <= 2)
+        target = own;
+    QByteArray pixels(PixelHeader + qsizetype(size.width()) * size.height() * 4, Qt::Uninitialized);
     const qint32 header[2] = {size.width(), size.height()};
-    // 32-bit rows have no padding: the pixels are one block
-    return writeAll(fd, header, sizeof header) && writeAll(fd, image.constBits(), size_t(image.sizeInBytes())) ? 0 : 1;
+    std::memcpy(pixels.data(), header, sizeof header);
+    // 32-bit rows have no padding: the pixels are one block, drawn where they are sent from
+    QImage image(reinterpret_cast<uchar *>(pixels.data() + PixelHeader), size.width(), size.height(),
+                 size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), target));
+    painter.end();
+    return pixels;
 }
 
-QImage pixelsFromChild(const QByteArray &bytes, const char *what)
+// The picture in the bytes that a conversion sent, kept in them rather than copied.
+QImage imageFromPixels(QByteArray bytes, const char *what)
 {
     const auto fail = [what] {
         return PictureError(QStringLiteral("%1: the converter's picture is damaged").arg(QLatin1String(what)).toStdString());
@@ -540,11 +583,9 @@ QImage pixelsFromChild(const QByteArray &bytes, const char *what)
     if (width < 1 || height < 1 || width > MaxMetafileSide || height > MaxMetafileSide
         || bytes.size() != PixelHeader + qsizetype(width) * height * 4)
         throw fail();
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        throw PictureError("not enough memory for the picture");
-    std::memcpy(image.bits(), bytes.constData() + PixelHeader, size_t(image.sizeInBytes()));
-    return image;
+    auto *kept = new QByteArray(std::move(bytes));
+    return QImage(reinterpret_cast<uchar *>(kept->data() + PixelHeader), width, height, width * 4,
+                  QImage::Format_ARGB32_Premultiplied, [](void *p) { delete static_cast<QByteArray *>(p); }, kept);
 }
 
 ChildLimits metafileLimits()
@@ -554,20 +595,34 @@ ChildLimits metafileLimits()
     return limits;
 }
 
-// The conversions as the child runs them, on data that the program has inspected already. These
-// are the last objects made in this file: the child runs them as they are made, and ends there.
-const ChildJob wmfJob("wmf", [](const QByteArray &data, int fd) {
-    // libwmf drew at the natural size already; its SVG says which (capped again on reading).
-    return wmfToSvgInChild(data, inspectWmf(data), fd, [fd](const QByteArray &svg) {
-        return drawInChild(repairWmfSvg(svg), QSize(), fd);
-    });
-});
+// The input of a conversion: a letter for the kind ('W' or 'E'), then the metafile's records up
+// to its end record, which the program has inspected already.
+QByteArray convert(const QByteArray &input)
+{
+    const QByteArray data = QByteArray::fromRawData(input.constData() + 1, std::max<qsizetype>(input.size() - 1, 0));
+    if (input.startsWith('W')) {
+        // libwmf draws at the natural size already; its SVG says which (capped again on reading)
+        return drawSvg(repairWmfSvg(wmfToSvg(data, inspectWmf(data))), QSize());
+    }
+    if (input.startsWith('E')) {
+        const EmfLayout layout = inspectEmf(data);
+        return drawSvg(emfToSvg(data, layout), metafileRenderSize(layout.width, layout.height));
+    }
+    fail("unknown conversion");
+}
 
-const ChildJob emfJob("emf", [](const QByteArray &data, int fd) {
-    const EmfLayout layout = inspectEmf(data);
-    const QSize size = metafileRenderSize(layout.width, layout.height);
-    return emfToSvgInChild(data, layout, fd, [&](const QByteArray &svg) { return drawInChild(svg, size, fd); });
-});
+// The conversion as children do it, one started in advance. This is the last object made in this
+// file: the child runs it as it is made, and ends there.
+const ChildJob metafileJob("metafile", convert, ChildJob::Start::InAdvance);
+
+QImage decodeMetafile(char kind, const QByteArray &data, qsizetype length, bool inChild)
+{
+    const char *what = kind == 'W' ? "WMF" : "EMF";
+    const QByteArray input = kind + data.left(length);
+    return imageFromPixels(inChild ? runInChild(metafileJob, input, what, metafileLimits())
+                                   : runInThisProcess(metafileJob, input),
+                           what);
+}
 
 } // namespace
 
@@ -601,14 +656,19 @@ bool looksLikeEmf(const QByteArray &data)
 
 QImage decodeWmf(const QByteArray &data)
 {
-    const WmfLayout layout = inspectWmf(data);
-    return pixelsFromChild(runInChild(wmfJob, data.left(layout.length), "WMF", metafileLimits()), "WMF");
+    return decodeMetafile('W', data, inspectWmf(data).length, true);
 }
 
 QImage decodeEmf(const QByteArray &data)
 {
-    const EmfLayout layout = inspectEmf(data);
-    return pixelsFromChild(runInChild(emfJob, data.left(layout.length), "EMF", metafileLimits()), "EMF");
+    return decodeMetafile('E', data, inspectEmf(data).length, true);
+}
+
+QImage decodeMetafileInThisProcess(const QByteArray &data)
+{
+    if (looksLikeEmf(data))
+        return decodeMetafile('E', data, inspectEmf(data).length, false);
+    return decodeMetafile('W', data, inspectWmf(data).length, false);
 }
 
 } // namespace platform::pictures

@@ -20,6 +20,10 @@ bool looksLikeEmf(const QByteArray &data);
 QImage decodeWmf(const QByteArray &data);
 QImage decodeEmf(const QByteArray &data);
 
+// The same conversions, of a WMF or an EMF told apart by content, in this process without the
+// child and its limits: only for measuring what the child costs.
+QImage decodeMetafileInThisProcess(const QByteArray &data);
+
 // The size a picture of `width` x `height` pixels is drawn at: rounded, at least 1 x 1, and no side
 // above MaxMetafileSide (proportions kept). An empty QSize when either side is not above zero.
 QSize metafileRenderSize(double width, double height);

@@ -60,8 +60,10 @@ Kind kindFromContent(const QByteArray &data)
     fail(QStringLiteral("picture format not recognised"));
 }
 
-// Reads in chunks until the end of the file: the size a file reports may be false (0 for the
-// kernel's files, which can be endless), so only the bytes actually read count against the limit.
+// Reads the whole file. Its reported size sizes the buffer and refuses at once a file larger than
+// the limit; a file that reports no size is empty or a kernel file that makes up its contents as
+// it is read (and may never end): no picture is either. A file that grows while it is read is
+// read on, to the limit; a read that fails is an error, not the end of the picture.
 QByteArray readPictureFile(const QString &path)
 {
     const QFileInfo info(path);
@@ -72,24 +74,31 @@ QByteArray readPictureFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    constexpr qint64 Chunk = qint64(1) << 20;
-    QByteArray data;
-    if (const qint64 reported = file.size(); reported > 0 && reported <= MaxFileBytes)
-        data.reserve(reported + Chunk); // the read that meets the end needs room too
+    const qint64 reported = file.size();
+    if (reported > MaxFileBytes)
+        fail(QStringLiteral("picture file too large: %1").arg(path));
+    // One byte more than reported, to meet the end; a kernel file is asked for a whole page, as
+    // some refuse odd read sizes.
+    QByteArray data(reported > 0 ? reported + 1 : 4096, Qt::Uninitialized);
+    qsizetype got = 0;
     for (;;) {
-        const qsizetype before = data.size();
-        if (before > MaxFileBytes)
-            fail(QStringLiteral("picture file too large: %1").arg(path));
-        data.resize(before + Chunk); // whole chunks: some kernel files refuse odd read sizes
-        const qint64 n = file.read(data.data() + before, Chunk);
+        if (got == data.size()) {
+            if (data.size() > MaxFileBytes)
+                fail(QStringLiteral("picture file too large: %1").arg(path));
+            data.resize(std::min<qint64>(qint64(data.size()) * 2, MaxFileBytes + 1));
+        }
+        const qint64 n = file.read(data.data() + got, data.size() - got);
         if (n < 0)
             fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-        data.resize(before + n);
         if (n == 0)
             break;
+        got += qsizetype(n);
+        if (reported == 0)
+            fail(QStringLiteral("not a picture file (it reports no size): %1").arg(path));
     }
-    if (data.isEmpty())
+    if (got == 0)
         fail(QStringLiteral("empty picture file: %1").arg(path));
+    data.truncate(got);
     return data;
 }
 

@@ -1,0 +1,192 @@
+#include "MetafileWriter.h"
+
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace metafiles {
+
+void put16(QByteArray &b, int v)
+{
+    b.append(char(v & 0xFF));
+    b.append(char((v >> 8) & 0xFF));
+}
+void put32(QByteArray &b, qint64 v)
+{
+    put16(b, int(v & 0xFFFF));
+    put16(b, int((v >> 16) & 0xFFFF));
+}
+void set32(QByteArray &b, qsizetype at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char((v >> (8 * i)) & 0xFF);
+}
+
+namespace {
+
+// A spreadsheet's curve: `count` points of three periods of a measured wave, a little noisy,
+// across a 1000 x 800 picture.
+QList<QPoint> curve(int count)
+{
+    QList<QPoint> points;
+    for (int i = 0; i < count; ++i)
+        points.append(QPoint(i * 999 / (count - 1), 400 + int(300 * std::sin(i * 18.85 / count)) + (i * 7919 % 7) - 3));
+    return points;
+}
+
+} // namespace
+
+QByteArray photoDib(int width, int height)
+{
+    QByteArray b;
+    put32(b, 40);
+    put32(b, width);
+    put32(b, height);
+    put16(b, 1);
+    put16(b, 24);
+    for (int v : {0, 0, 2835, 2835, 0, 0})
+        put32(b, v);
+    const int stride = (width * 3 + 3) & ~3;
+    QByteArray pixels(qsizetype(stride) * height, '\0');
+    QRandomGenerator random(7);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            char *p = pixels.data() + qsizetype(y) * stride + x * 3;
+            p[0] = char(x * 255 / width + random.bounded(16));
+            p[1] = char(y * 255 / height + random.bounded(16));
+            p[2] = char(x + y);
+        }
+    return b + pixels;
+}
+
+QByteArray bitmapHeader(int width, int height, int bitCount, int compression, int imageSize, int coloursUsed)
+{
+    QByteArray b;
+    put32(b, 40);
+    put32(b, width);
+    put32(b, height);
+    put16(b, 1);
+    put16(b, bitCount);
+    for (int v : {compression, imageSize, 0, 0, coloursUsed, 0})
+        put32(b, v);
+    return b;
+}
+
+QByteArray padded(QByteArray bytes)
+{
+    return bytes.append(QByteArray((4 - bytes.size() % 4) % 4, '\0'));
+}
+
+QByteArray curveEmf(int points)
+{
+    QByteArray p;
+    for (int v : {0, 0, 999, 799, points})
+        put32(p, v);
+    for (QPoint point : curve(points)) {
+        put16(p, point.x());
+        put16(p, point.y());
+    }
+    EmfWriter e;
+    e.record(38, {1, 0, 2, 0, 0x0000FF}); // CREATEPEN: solid, 2 wide, red
+    e.record(37, {1});
+    e.rawRecord(87, p); // POLYLINE16
+    return e.build(QRect(0, 0, 1000, 800), QRect(0, 0, 26458, 21167));
+}
+
+QByteArray curveWmf(int points)
+{
+    WmfWriter w;
+    w.record(0x02FA, {0, 2, 0, 0x00FF, 0}); // CREATEPENINDIRECT: solid, 2 wide, red
+    w.record(0x012D, {0});
+    QByteArray p;
+    put16(p, points);
+    for (QPoint point : curve(points)) {
+        put16(p, point.x());
+        put16(p, point.y());
+    }
+    w.rawRecord(0x0325, p); // POLYLINE
+    return w.placeable(0, 0, 1000, 800, 96);
+}
+
+QByteArray clipArtWmf()
+{
+    QRandomGenerator random(1);
+    WmfWriter w;
+    w.record(0x0103, {8});
+    w.record(0x020C, {6000, 8000});
+    w.record(0x02FB, {-200, 0, 0, 0, 400, 0, 0, 0, 0, 0x5241, 0x4149, 0x004C}); // Arial
+    w.record(0x012D, {0});
+    for (int i = 0; i < 4000; ++i) {
+        const int colour = int(random.bounded(0xFFFFFF));
+        w.record(0x02FC, {0, colour & 0xFFFF, colour >> 16, 0});
+        w.record(0x012D, {1});
+        w.record(0x02FA, {0, 10, 0, 0, 0});
+        w.record(0x012D, {2});
+        QByteArray points;
+        put16(points, 24);
+        const int x = int(random.bounded(8000)), y = int(random.bounded(6000)), r = 50 + int(random.bounded(600));
+        for (int k = 0; k < 24; ++k) {
+            put16(points, x + int(r * std::cos(k * M_PI / 12)));
+            put16(points, y + int(r * std::sin(k * M_PI / 12)));
+        }
+        w.rawRecord(0x0324, points); // POLYGON
+        w.record(0x01F0, {1});       // DELETEOBJECT
+        w.record(0x01F0, {2});
+    }
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray text = "Légende " + QByteArray::number(i);
+        QByteArray p;
+        put16(p, int(text.size()));
+        p.append(text);
+        if (p.size() % 2)
+            p.append('\0');
+        put16(p, int(random.bounded(6000)));
+        put16(p, int(random.bounded(8000)));
+        w.rawRecord(0x0521, p); // TEXTOUT
+    }
+    return w.placeable(0, 0, 8000, 6000, 960);
+}
+
+QByteArray photoWmf()
+{
+    WmfWriter w;
+    QByteArray p;
+    put32(p, 0x00CC0020); // SRCCOPY
+    for (int v : {0, 768, 1024, 0, 0, 768, 1024, 0, 0})
+        put16(p, v);
+    w.rawRecord(0x0F43, p + photoDib(1024, 768)); // STRETCHDIB
+    return w.placeable(0, 0, 1024, 768, 96);
+}
+
+QByteArray photoEmf()
+{
+    const QByteArray dib = photoDib(1024, 768);
+    QByteArray p;
+    for (int v : {0, 0, 1023, 767, 0, 0, 0, 0, 1024, 768, 80, 40, 120, int(dib.size()) - 40, 0, 0x00CC0020, 1024, 768})
+        put32(p, v);
+    EmfWriter e;
+    e.rawRecord(81, p + dib); // STRETCHDIBITS
+    return e.build(QRect(0, 0, 1024, 768), QRect(0, 0, 27093, 20320));
+}
+
+QByteArray drawingEmf(int width, int height, int lines)
+{
+    QRandomGenerator random(2);
+    EmfWriter e;
+    for (int i = 0; i < lines; ++i) {
+        QByteArray p;
+        for (int v : {0, 0, width, height, 16})
+            put32(p, v);
+        int x = int(random.bounded(width)), y = int(random.bounded(height));
+        for (int k = 0; k < 16; ++k) {
+            put16(p, x);
+            put16(p, y);
+            x = std::clamp(x + int(random.bounded(41)) - 20, 0, width - 1);
+            y = std::clamp(y + int(random.bounded(41)) - 20, 0, height - 1);
+        }
+        e.rawRecord(87, p); // POLYLINE16
+    }
+    return e.build(QRect(0, 0, width, height), QRect(0, 0, width * 2540 / 96, height * 2540 / 96));
+}
+
+} // namespace metafiles
