@@ -10,6 +10,7 @@
 #include "platform/forms/TOpenDialog.h"
 #include "platform/forms/TStopWatch.h"
 #include "platform/forms/Ticks.h"
+#include "platform/pictures/Metafile.h"
 
 #include <QDir>
 #include <climits>
@@ -37,6 +38,8 @@ void QCMPret(TFormQCM &f)
     f.ui->EzRgnBtn5->hide();
     f.StopWatch1->Reset();
     f.AfficheTemps();
+    // The questions' metafile pictures then need not wait for a converter's start-up.
+    platform::pictures::prepareMetafileConversion();
 }
 
 } // namespace

@@ -877,13 +877,21 @@ private slots:
     // does one job only, so that a damaged file cannot touch the next picture.
     void childStartedInAdvance()
     {
-        // The children but those that gave their answer (they may still be ending).
-        const auto waiting = [](QList<qint64> answered) {
+        // The children but those that gave their answer (they may still be ending) and those of
+        // earlier tests.
+        const QList<qint64> earlier = childProcesses();
+        const auto waiting = [&](QList<qint64> answered) {
             QList<qint64> found = childProcesses();
-            found.removeIf([&](qint64 pid) { return answered.contains(pid); });
+            found.removeIf([&](qint64 pid) { return answered.contains(pid) || earlier.contains(pid); });
             return found;
         };
+        prepareChild(pidJob);
+        const QList<qint64> prepared = waiting({});
+        QCOMPARE(prepared.size(), 1);
+        prepareChild(pidJob); // one waits already
+        QCOMPARE(waiting({}), prepared);
         const qint64 first = runInChild(pidJob, {}, "test").toLongLong();
+        QCOMPARE(first, prepared[0]);
         const QList<qint64> afterFirst = waiting({first});
         QCOMPARE(afterFirst.size(), 1);
         const qint64 second = runInChild(pidJob, {}, "test").toLongLong();

@@ -454,6 +454,18 @@ ChildJob::ChildJob(const char *name, ChildWork work, Start start)
         childMain(work, start == Start::InAdvance);
 }
 
+void prepareChild(const ChildJob &job)
+{
+    if (!job.startedInAdvance() || runningAsChild)
+        return;
+    {
+        const std::lock_guard lock(spareMutex);
+        if (spare && spare->job == &job)
+            return;
+    }
+    startSpare(job, job.name());
+}
+
 QByteArray runInThisProcess(const ChildJob &job, const QByteArray &input)
 {
     return job.work()(input);

@@ -56,6 +56,10 @@ private:
 QByteArray runInChild(const ChildJob &job, const QByteArray &input, const char *what,
                       const ChildLimits &limits = {});
 
+// Starts a child of a job started in advance, unless one waits already: for a program that knows
+// that conversions are coming, so that not even the first waits for a child's start-up.
+void prepareChild(const ChildJob &job);
+
 // Runs the job's work in this process, without a child and its limits: only for measuring what
 // the child costs.
 QByteArray runInThisProcess(const ChildJob &job, const QByteArray &input);

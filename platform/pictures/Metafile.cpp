@@ -664,6 +664,11 @@ QImage decodeEmf(const QByteArray &data)
     return decodeMetafile('E', data, inspectEmf(data).length, true);
 }
 
+void prepareMetafileConversion()
+{
+    prepareChild(metafileJob);
+}
+
 QImage decodeMetafileInThisProcess(const QByteArray &data)
 {
     if (looksLikeEmf(data))

@@ -20,6 +20,9 @@ bool looksLikeEmf(const QByteArray &data);
 QImage decodeWmf(const QByteArray &data);
 QImage decodeEmf(const QByteArray &data);
 
+// Gets a conversion child ready in advance, for a program about to show metafiles.
+void prepareMetafileConversion();
+
 // The same conversions, of a WMF or an EMF told apart by content, in this process without the
 // child and its limits: only for measuring what the child costs.
 QImage decodeMetafileInThisProcess(const QByteArray &data);
