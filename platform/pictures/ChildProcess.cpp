@@ -432,15 +432,144 @@ QString describeStatus(int status)
     return QStringLiteral("the converter failed (exit code %1)").arg(WEXITSTATUS(status));
 }
 
-// The job's answer as the child sends it, read as it comes.
-struct Answer {
-    char header[FrameHeaderSize] = {};
-    size_t headerRead = 0;
-    QByteArray body;
-    qint64 bodyRead = 0;
-    bool complete() const { return headerRead == FrameHeaderSize && bodyRead == body.size(); }
-    char tag() const { return header[0]; }
+// The job's answer as the child sends it, read as it comes: the header first, then the answer in
+// a buffer of the size that the header announced.
+class Answer {
+public:
+    bool complete() const { return m_headerRead == FrameHeaderSize && m_bodyRead == m_body.size(); }
+    char tag() const { return m_header[0]; }
+    const QByteArray &body() const { return m_body; }
+
+    // Where the next bytes read go, and how many may come; past a whole answer only the end of
+    // the output may.
+    char *room(size_t *size)
+    {
+        if (m_headerRead < FrameHeaderSize) {
+            *size = FrameHeaderSize - m_headerRead;
+            return m_header + m_headerRead;
+        }
+        if (m_bodyRead < m_body.size()) {
+            *size = size_t(m_body.size() - m_bodyRead);
+            return m_body.data() + m_bodyRead;
+        }
+        *size = sizeof m_beyond;
+        return m_beyond;
+    }
+
+    // Takes `n` bytes read into room(); returns what is wrong with them, or nothing.
+    QString took(size_t n, const ChildLimits &limits)
+    {
+        if (complete())
+            return QStringLiteral("the converter's output is damaged");
+        if (m_headerRead == FrameHeaderSize) {
+            m_bodyRead += qint64(n);
+            return {};
+        }
+        m_headerRead += n;
+        if (m_headerRead < FrameHeaderSize)
+            return {};
+        quint64 length = 0;
+        std::memcpy(&length, m_header + 1, sizeof length);
+        if (tag() != 'R' && tag() != 'E')
+            return QStringLiteral("the converter's output is damaged");
+        if (length > quint64(tag() == 'R' ? limits.outputBytes : MaxReasonBytes))
+            return QStringLiteral("the converter's output is too large");
+        try {
+            m_body = QByteArray(qsizetype(length), Qt::Uninitialized);
+        } catch (const std::bad_alloc &) {
+            return QStringLiteral("not enough memory for the converter's output");
+        }
+        return {};
+    }
+
+private:
+    char m_header[FrameHeaderSize] = {};
+    size_t m_headerRead = 0;
+    QByteArray m_body;
+    qint64 m_bodyRead = 0;
+    char m_beyond[1] = {};
 };
+
+// How a child's job went.
+struct Outcome {
+    Answer answer;
+    QString problem;        // a reason to stop the child, found on this side
+    bool delivered = false; // a whole result: the child's end is not waited for
+    bool ended = false;     // it has ended...
+    bool lost = false;      // ...but its status was lost
+    int status = 0;
+};
+
+// Reads the child's answer as it comes, until a whole result is in or the child has ended, or
+// until it stops working or runs too long. Repaints, timers and the window manager's pings go on
+// meanwhile; clicks and keys wait for the result.
+Outcome awaitAnswer(Child &child, const ChildLimits &limits)
+{
+    const bool handleEvents = QCoreApplication::instance()
+        && QThread::currentThread() == QCoreApplication::instance()->thread();
+    Outcome outcome;
+    Answer &answer = outcome.answer;
+    bool outputOpen = true;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastWork = 0;  // when the child last used processor time or sent something
+    qint64 lastCheck = 0; // when its activity was last looked at
+    Activity before = activityOf(child.pid);
+    for (;;) {
+        if (!outcome.ended) {
+            const pid_t waited = ::waitpid(child.pid, &outcome.status, WNOHANG);
+            if (waited == child.pid || (waited < 0 && errno != EINTR)) {
+                outcome.ended = true;
+                outcome.lost = waited != child.pid;
+            }
+        }
+        if (outcome.ended && !outputOpen)
+            return outcome;
+        const qint64 now = clock.elapsed();
+        if (now - lastCheck >= TickMilliseconds) {
+            lastCheck = now;
+            const Activity activity = activityOf(child.pid);
+            if (!outcome.ended && (!activity.known || activity.runnable || activity.cpuTicks != before.cpuTicks))
+                lastWork = now;
+            before = activity;
+        }
+        if (now >= limits.wallMilliseconds || now - lastWork >= limits.stallMilliseconds) {
+            outcome.problem = QStringLiteral("the converter took too long");
+            return outcome;
+        }
+        pollfd polled[2] = {{outputOpen ? child.output.fd : -1, POLLIN, 0},
+                            {outcome.ended ? -1 : child.exited.fd, POLLIN, 0}};
+        // Without a pidfd the end of a child that closed its output is seen at the next tick.
+        const int timeout = !outputOpen && child.exited.fd < 0 ? 1 : TickMilliseconds;
+        const int ready = ::poll(polled, 2, timeout);
+        const int pollError = errno;
+        if (handleEvents)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (ready < 0 && pollError != EINTR) {
+            outcome.problem = QStringLiteral("cannot read the converter's output");
+            return outcome;
+        }
+        if (ready <= 0 || !(polled[0].revents & (POLLIN | POLLHUP | POLLERR)))
+            continue;
+        size_t room = 0;
+        char *into = answer.room(&room);
+        const ssize_t n = ::read(child.output.fd, into, room);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) { // end of output (or a broken pipe, which the exit status explains)
+            outputOpen = false;
+            continue;
+        }
+        lastWork = clock.elapsed();
+        outcome.problem = answer.took(size_t(n), limits);
+        if (!outcome.problem.isEmpty())
+            return outcome;
+        if (answer.complete() && answer.tag() == 'R') {
+            outcome.delivered = true;
+            return outcome;
+        }
+    }
+}
 
 } // namespace
 
@@ -502,129 +631,25 @@ QByteArray runInChild(const ChildJob &job, const QByteArray &input, const char *
     if (inAdvance)
         startSpare(job, what);
 
-    // Repaints, timers and the window manager's pings go on; clicks and keys wait for the result.
-    const bool handleEvents = QCoreApplication::instance()
-        && QThread::currentThread() == QCoreApplication::instance()->thread();
-    Answer answer;
-    QString problem;
-    bool delivered = false; // a whole result: the child's end is not waited for
-    bool outputOpen = true;
-    bool ended = false;
-    bool lost = false;
-    int status = 0;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastWork = 0;  // when the child last used processor time or sent something
-    qint64 lastCheck = 0; // when its activity was last looked at
-    Activity before = activityOf(child->pid);
-    for (;;) {
-        if (!ended) {
-            const pid_t waited = ::waitpid(child->pid, &status, WNOHANG);
-            if (waited == child->pid || (waited < 0 && errno != EINTR)) {
-                ended = true;
-                lost = waited != child->pid;
-            }
-        }
-        if (ended && !outputOpen)
-            break;
-        const qint64 now = clock.elapsed();
-        if (now - lastCheck >= TickMilliseconds) {
-            lastCheck = now;
-            const Activity activity = activityOf(child->pid);
-            if (!ended && (!activity.known || activity.runnable || activity.cpuTicks != before.cpuTicks))
-                lastWork = now;
-            before = activity;
-        }
-        if (now >= limits.wallMilliseconds || now - lastWork >= limits.stallMilliseconds) {
-            problem = QStringLiteral("the converter took too long");
-            break;
-        }
-        pollfd polled[2] = {{outputOpen ? child->output.fd : -1, POLLIN, 0},
-                            {ended ? -1 : child->exited.fd, POLLIN, 0}};
-        // Without a pidfd the end of a child that closed its output is seen at the next tick.
-        const int timeout = !outputOpen && child->exited.fd < 0 ? 1 : TickMilliseconds;
-        const int ready = ::poll(polled, 2, timeout);
-        const int pollError = errno;
-        if (handleEvents)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (ready < 0 && pollError != EINTR) {
-            problem = QStringLiteral("cannot read the converter's output");
-            break;
-        }
-        if (ready <= 0 || !(polled[0].revents & (POLLIN | POLLHUP | POLLERR)))
-            continue;
-        // The header first; then the answer, in a buffer of the size it announced.
-        char *into;
-        size_t room;
-        if (answer.headerRead < FrameHeaderSize) {
-            into = answer.header + answer.headerRead;
-            room = FrameHeaderSize - answer.headerRead;
-        } else if (answer.bodyRead < answer.body.size()) {
-            into = answer.body.data() + answer.bodyRead;
-            room = size_t(answer.body.size() - answer.bodyRead);
-        } else {
-            static char beyond[1];
-            into = beyond; // only the end of the output may follow a whole answer
-            room = sizeof beyond;
-        }
-        const ssize_t n = ::read(child->output.fd, into, room);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) { // end of output (or a broken pipe, which the exit status explains)
-            outputOpen = false;
-            continue;
-        }
-        lastWork = clock.elapsed();
-        if (answer.complete()) {
-            problem = QStringLiteral("the converter's output is damaged");
-            break;
-        }
-        if (answer.headerRead < FrameHeaderSize) {
-            answer.headerRead += size_t(n);
-            if (answer.headerRead < FrameHeaderSize)
-                continue;
-            quint64 length = 0;
-            std::memcpy(&length, answer.header + 1, sizeof length);
-            const char tag = answer.tag();
-            if (tag != 'R' && tag != 'E') {
-                problem = QStringLiteral("the converter's output is damaged");
-                break;
-            }
-            if (length > quint64(tag == 'R' ? limits.outputBytes : MaxReasonBytes)) {
-                problem = QStringLiteral("the converter's output is too large");
-                break;
-            }
-            try {
-                answer.body = QByteArray(qsizetype(length), Qt::Uninitialized);
-            } catch (const std::bad_alloc &) {
-                problem = QStringLiteral("not enough memory for the converter's output");
-                break;
-            }
-        } else {
-            answer.bodyRead += n;
-        }
-        if (answer.complete() && answer.tag() == 'R') {
-            delivered = true;
-            break;
-        }
-    }
+    const Outcome outcome = awaitAnswer(*child, limits);
     child->output.reset();
-    if (delivered) {
-        if (!ended) {
+    if (outcome.delivered) {
+        if (!outcome.ended) {
             const std::lock_guard lock(spareMutex);
             ending.push_back(child->pid);
         }
-        return answer.body;
+        return outcome.answer.body();
     }
-    if (!problem.isEmpty()) {
-        if (!ended)
+    if (!outcome.problem.isEmpty()) {
+        if (!outcome.ended)
             endChild(*child);
-        throw fail(problem);
+        throw fail(outcome.problem);
     }
-    if (lost)
+    if (outcome.lost)
         throw fail(QStringLiteral("the converter's result was lost"));
-    if (answer.complete() && WIFEXITED(status) && WEXITSTATUS(status) == 1)
-        throw fail(QString::fromUtf8(answer.body));
+    const int status = outcome.status;
+    if (outcome.answer.complete() && WIFEXITED(status) && WEXITSTATUS(status) == 1)
+        throw fail(QString::fromUtf8(outcome.answer.body()));
     throw fail(describeStatus(status));
 }
 
