@@ -6,6 +6,7 @@
 #include "quiz_player/UnitFenetreMessage.h"
 #include "quiz_player/UnitTalvero.h"
 #include "tools/quizwriter/QuizWriter.h"
+#include "MetafileWriter.h"
 
 #include "platform/forms/Beep.h"
 #include "platform/forms/Clock.h"
@@ -613,6 +614,9 @@ private slots:
         QTest::newRow("jpeg, upper-case extension") << "PHOTO2.JPEG" << 0 << QSize(48, 20);
         QTest::newRow("icon") << "symbole.ico" << 0 << QSize(32, 32);
         QTest::newRow("no extension, known by its content") << "schema" << 0 << QSize(24, 16);
+        QTest::newRow("windows metafile") << "dessin.wmf" << 0 << QSize(64, 48);
+        QTest::newRow("enhanced metafile") << "DESSIN2.EMF" << 0 << QSize(80, 60);
+        QTest::newRow("damaged metafile") << "abime.emf" << 1 << QSize(10, 10);
         QTest::newRow("sub-folder written with a backslash") << "images\\plan.bmp" << 0 << QSize(50, 12);
         QTest::newRow("letter case of the name differs") << "Images\\PLAN.Bmp" << 0 << QSize(50, 12);
         QTest::newRow("no picture name") << "" << 0 << QSize();
@@ -640,6 +644,14 @@ private slots:
         // A start of image, then a frame header whose length is impossible.
         ecrireOctets("Histoire/abimee.jpg", QByteArray("\xff\xd8\xff\xc0\x00\x02", 6) + QByteArray(200, '\x5a'));
         ecrireOctets("Histoire/vide.bmp", {});
+        metafiles::WmfWriter wmf;
+        wmf.filledRectangle(qRgb(0, 0, 255), 8, 8, 56, 40);
+        ecrireOctets("Histoire/dessin.wmf", wmf.placeable(0, 0, 64, 48, 96));
+        metafiles::EmfWriter emf;
+        emf.filledRectangle(qRgb(0, 128, 0), 10, 10, 70, 50);
+        const QByteArray emfOctets = emf.build(QRect(0, 0, 80, 60), QRect(0, 0, 2116, 1587));
+        ecrireOctets("Histoire/DESSIN2.EMF", emfOctets);
+        ecrireOctets("Histoire/abime.emf", emfOctets.left(emfOctets.size() - 30));
 
         QList<Question> liste = questions(2);
         liste[0].nomImage = QStringLiteral("depart.bmp");

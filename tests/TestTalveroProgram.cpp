@@ -1,6 +1,11 @@
+#include "MetafileWriter.h"
 #include "RunningProgram.h"
 
 #include "quiz_player/UnitTalvero.h"
+
+#include "platform/pictures/ChildProcess.h"
+#include "platform/pictures/PictureError.h"
+#include "platform/pictures/Pictures.h"
 
 #include <QScreen>
 #include <QTemporaryDir>
@@ -54,6 +59,32 @@ private slots:
             qPrintable(wrong), 20000);
         QCOMPARE(talvero.describe(), QStringLiteral("\"Talvero\" 843x524 at 12,49"));
         CLOSE_AND_EXPECT_SUCCESS(talvero, window);
+    }
+
+    // The built program converts its metafile pictures in a copy of itself started anew, which
+    // finds its work before its main would open a window (then it would never answer).
+    void convertsMetafilesInACopyOfItself()
+    {
+        QTemporaryDir folder;
+        metafiles::EmfWriter emf;
+        emf.filledRectangle(qRgb(0, 0, 255), 20, 10, 60, 40);
+        const QString path = folder.filePath(QStringLiteral("schema.emf"));
+        QFile file(path);
+        const QByteArray bytes = emf.build(QRect(0, 0, 80, 60), QRect(0, 0, 2116, 1587));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        platform::pictures::setChildProgram(PROJECT_BINARY_DIR "/quiz_player/talvero");
+        QImage image;
+        QString error;
+        try {
+            image = platform::pictures::loadPicture(path);
+        } catch (const platform::pictures::PictureError &e) {
+            error = QString::fromUtf8(e.what());
+        }
+        platform::pictures::setChildProgram({});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(image.size(), QSize(80, 60));
+        QCOMPARE(image.pixelColor(40, 25), QColor(0, 0, 255));
     }
 };
 

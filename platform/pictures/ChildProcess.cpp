@@ -224,12 +224,23 @@ struct Descriptor {
 // A started child and the program's ends of its channels.
 struct Child {
     const ChildJob *job = nullptr;
+    QByteArray program;
     pid_t pid = -1;
     Descriptor input;   // the memory file it reads its input from
     Descriptor command; // where its job's limits go
     Descriptor output;  // its answer
     Descriptor exited;  // readable once it has ended (a pidfd), when the system has them
 };
+
+// The program that children run.
+std::mutex programMutex;
+QByteArray childProgram = "/proc/self/exe";
+
+QByteArray currentProgram()
+{
+    const std::lock_guard lock(programMutex);
+    return childProgram;
+}
 
 // With SIGCHLD ignored (some launchers and shells start programs so) the system discards a
 // child's exit status, which tells how a conversion ended: the program's children report again.
@@ -275,6 +286,7 @@ std::unique_ptr<Child> startChild(const ChildJob &job, const char *what)
     std::vector<QByteArray> environment = childEnvironment(job);
     auto child = std::make_unique<Child>();
     child->job = &job;
+    child->program = currentProgram();
     child->input.reset(::memfd_create("picture", MFD_CLOEXEC));
     if (child->input.fd < 0 || !child->input.raise())
         systemFailure(what, "cannot hand the picture to the converter", errno);
@@ -314,7 +326,7 @@ std::unique_ptr<Child> startChild(const ChildJob &job, const char *what)
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &all); // SIGPIPE may be ignored here
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    const int error = ::posix_spawn(&child->pid, "/proc/self/exe", &actions, &attributes, argv, envp.data());
+    const int error = ::posix_spawn(&child->pid, child->program.constData(), &actions, &attributes, argv, envp.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
@@ -353,7 +365,7 @@ std::unique_ptr<Child> takeSpare(const ChildJob &job)
         return nullptr;
     int status = 0;
     const pid_t waited = ::waitpid(child->pid, &status, WNOHANG);
-    if (child->job == &job && waited == 0)
+    if (child->job == &job && child->program == currentProgram() && waited == 0)
         return child;
     if (waited == 0)
         endChild(*child);
@@ -589,10 +601,16 @@ void prepareChild(const ChildJob &job)
         return;
     {
         const std::lock_guard lock(spareMutex);
-        if (spare && spare->job == &job)
+        if (spare && spare->job == &job && spare->program == currentProgram())
             return;
     }
     startSpare(job, job.name());
+}
+
+void setChildProgram(const QByteArray &path)
+{
+    const std::lock_guard lock(programMutex);
+    childProgram = path.isEmpty() ? QByteArray("/proc/self/exe") : path;
 }
 
 QByteArray runInThisProcess(const ChildJob &job, const QByteArray &input)

@@ -60,6 +60,10 @@ QByteArray runInChild(const ChildJob &job, const QByteArray &input, const char *
 // that conversions are coming, so that not even the first waits for a child's start-up.
 void prepareChild(const ChildJob &job);
 
+// The program that children run: this one when empty. A seam for tests, which have a built
+// program convert in the test's stead.
+void setChildProgram(const QByteArray &path);
+
 // Runs the job's work in this process, without a child and its limits: only for measuring what
 // the child costs.
 QByteArray runInThisProcess(const ChildJob &job, const QByteArray &input);
