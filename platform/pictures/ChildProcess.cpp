@@ -623,6 +623,7 @@ QByteArray runInChild(const ChildJob &job, const QByteArray &input, const char *
     const auto fail = [what](const QString &reason) {
         return PictureError(QStringLiteral("%1: %2").arg(QLatin1String(what), reason).toStdString());
     };
+    keepChildStatus(); // before this job's child can end
     reapEnded();
     const bool inAdvance = job.startedInAdvance() && !runningAsChild;
     std::unique_ptr<Child> child = inAdvance ? takeSpare(job) : nullptr;

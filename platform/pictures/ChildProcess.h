@@ -9,8 +9,8 @@ namespace platform::pictures {
 // own processor time, however busy the machine, and a child is stopped for time alone only when it
 // has stopped working (it waits for something that never comes) or when it has run far longer
 // than any busy machine needs.
-// Measured: heavy pictures of teachers (a photograph inside, thousands of shapes, a drawing of
-// 10000 to 20000 polylines) take 0.2 to 1.5 s of processor time, drawing included.
+// Measured: heavy pictures of teachers (a photograph inside, clip art of 4000 shapes, a drawing of
+// 10000 polylines, a curve of 20000 points) take 0.1 to 0.6 s of processor time, drawing included.
 struct ChildLimits {
     int cpuSeconds = 4; // processor time of the job, counted from its start
     int stallMilliseconds = 3000; // a child that uses no processor time for this long is stopped
