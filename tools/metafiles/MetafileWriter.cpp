@@ -134,7 +134,7 @@ QByteArray clipArtWmf()
         w.record(0x01F0, {2});
     }
     for (int i = 0; i < 300; ++i) {
-        const QByteArray text = "Légende " + QByteArray::number(i);
+        const QByteArray text = "L\xE9gende " + QByteArray::number(i); // Windows-1252, as in the file
         QByteArray p;
         put16(p, int(text.size()));
         p.append(text);
