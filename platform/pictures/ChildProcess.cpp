@@ -137,14 +137,14 @@ bool waitForJob(int fd, qint64 *cpuSeconds, qint64 *extraMemoryBytes)
     ::setrlimit(RLIMIT_CORE, &noCore);
 
     // Drawing text needs Qt's font database, which needs an application; the parent chose the
-    // offscreen platform, so nothing connects to a display. Made before the job comes: a child
-    // started in advance does it while nobody waits.
+    // offscreen platform, so nothing connects to a display. Both are made before the job comes: a
+    // child started in advance reads the font configuration too while nobody waits for it.
     static int argc = 1;
     static char name[] = "picture converter";
     static char *argv[] = {name, nullptr};
     new QGuiApplication(argc, argv); // lives until _exit
     if (startedInAdvance)
-        QFontDatabase::families(); // reads the font configuration while nobody waits
+        QFontDatabase::families();
 
     qint64 cpuSeconds = 0;
     qint64 extraMemoryBytes = 0;
@@ -163,9 +163,8 @@ bool waitForJob(int fd, qint64 *cpuSeconds, qint64 *extraMemoryBytes)
     }
 
     // The limits count from here: the start-up (a sanitizer's shadow memory included) is not the
-    // converter's doing.
-    // The interval timer stops the job at its processor time (SIGPROF); the limit, in whole
-    // seconds, stays behind it in case a library takes that signal for itself.
+    // converter's doing. The interval timer stops the job at its processor time (SIGPROF); the
+    // limit, in whole seconds, stays behind it in case a library takes that signal for itself.
     itimerval timer{};
     timer.it_value.tv_sec = time_t(cpuSeconds);
     ::setitimer(ITIMER_PROF, &timer, nullptr);
