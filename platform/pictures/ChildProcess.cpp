@@ -41,10 +41,6 @@ constexpr char JobVariable[] = "PLATFORM_PICTURES_CHILD_JOB";
 // In the child: where the job's limits arrive, which also says that the input is ready.
 constexpr int CommandFd = 3;
 // The child's answer: 'R' and its result, or 'E' and its reason, each preceded by its length.
-struct FrameHeader {
-    char tag;
-    quint64 length;
-};
 constexpr size_t FrameHeaderSize = 1 + sizeof(quint64);
 constexpr qint64 MaxReasonBytes = 4096;
 constexpr int TickMilliseconds = 50;
@@ -353,6 +349,12 @@ void reapEnded()
     std::erase_if(ending, [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
+// Whether a started child can take a job of `job`'s.
+bool serves(const Child &child, const ChildJob &job)
+{
+    return child.job == &job && child.program == currentProgram();
+}
+
 std::unique_ptr<Child> takeSpare(const ChildJob &job)
 {
     std::unique_ptr<Child> child;
@@ -362,9 +364,8 @@ std::unique_ptr<Child> takeSpare(const ChildJob &job)
     }
     if (!child)
         return nullptr;
-    int status = 0;
-    const pid_t waited = ::waitpid(child->pid, &status, WNOHANG);
-    if (child->job == &job && child->program == currentProgram() && waited == 0)
+    const pid_t waited = ::waitpid(child->pid, nullptr, WNOHANG);
+    if (serves(*child, job) && waited == 0)
         return child;
     if (waited == 0)
         endChild(*child);
@@ -449,6 +450,8 @@ class Answer {
 public:
     bool complete() const { return m_headerRead == FrameHeaderSize && m_bodyRead == m_body.size(); }
     char tag() const { return m_header[0]; }
+    // A whole result: the child's end need not be waited for.
+    bool delivered() const { return complete() && tag() == 'R'; }
     const QByteArray &body() const { return m_body; }
 
     // Where the next bytes read go, and how many may come; past a whole answer only the end of
@@ -504,10 +507,9 @@ private:
 // How a child's job went.
 struct Outcome {
     Answer answer;
-    QString problem;        // a reason to stop the child, found on this side
-    bool delivered = false; // a whole result: the child's end is not waited for
-    bool ended = false;     // it has ended...
-    bool lost = false;      // ...but its status was lost
+    QString problem;    // a reason to stop the child, found on this side
+    bool ended = false; // it has ended...
+    bool lost = false;  // ...but its status was lost
     int status = 0;
 };
 
@@ -575,10 +577,8 @@ Outcome awaitAnswer(Child &child, const ChildLimits &limits)
         outcome.problem = answer.took(size_t(n), limits);
         if (!outcome.problem.isEmpty())
             return outcome;
-        if (answer.complete() && answer.tag() == 'R') {
-            outcome.delivered = true;
+        if (answer.delivered())
             return outcome;
-        }
     }
 }
 
@@ -600,7 +600,7 @@ void prepareChild(const ChildJob &job)
         return;
     {
         const std::lock_guard lock(spareMutex);
-        if (spare && spare->job == &job && spare->program == currentProgram())
+        if (spare && serves(*spare, job))
             return;
     }
     startSpare(job, job.name());
@@ -651,17 +651,17 @@ QByteArray runInChild(const ChildJob &job, const QByteArray &input, const char *
 
     const Outcome outcome = awaitAnswer(*child, limits);
     child->output.reset();
-    if (outcome.delivered) {
+    if (!outcome.problem.isEmpty()) {
+        if (!outcome.ended)
+            endChild(*child);
+        throw fail(outcome.problem);
+    }
+    if (outcome.answer.delivered()) {
         if (!outcome.ended) {
             const std::lock_guard lock(spareMutex);
             ending.push_back(child->pid);
         }
         return outcome.answer.body();
-    }
-    if (!outcome.problem.isEmpty()) {
-        if (!outcome.ended)
-            endChild(*child);
-        throw fail(outcome.problem);
     }
     if (outcome.lost)
         throw fail(QStringLiteral("the converter's result was lost"));

@@ -615,9 +615,11 @@ QByteArray convert(const QByteArray &input)
 // file: the child runs it as it is made, and ends there.
 const ChildJob metafileJob("metafile", convert, ChildJob::Start::InAdvance);
 
-QImage decodeMetafile(char kind, const QByteArray &data, qsizetype length, bool inChild)
+// Inspects the metafile here, then converts its records in a child or in this process.
+QImage decodeMetafile(char kind, const QByteArray &data, bool inChild)
 {
     const char *what = kind == 'W' ? "WMF" : "EMF";
+    const qsizetype length = kind == 'W' ? inspectWmf(data).length : inspectEmf(data).length;
     const QByteArray input = kind + data.left(length);
     return imageFromPixels(inChild ? runInChild(metafileJob, input, what, metafileLimits())
                                    : runInThisProcess(metafileJob, input),
@@ -656,12 +658,12 @@ bool looksLikeEmf(const QByteArray &data)
 
 QImage decodeWmf(const QByteArray &data)
 {
-    return decodeMetafile('W', data, inspectWmf(data).length, true);
+    return decodeMetafile('W', data, true);
 }
 
 QImage decodeEmf(const QByteArray &data)
 {
-    return decodeMetafile('E', data, inspectEmf(data).length, true);
+    return decodeMetafile('E', data, true);
 }
 
 void prepareMetafileConversion()
@@ -671,9 +673,7 @@ void prepareMetafileConversion()
 
 QImage decodeMetafileInThisProcess(const QByteArray &data)
 {
-    if (looksLikeEmf(data))
-        return decodeMetafile('E', data, inspectEmf(data).length, false);
-    return decodeMetafile('W', data, inspectWmf(data).length, false);
+    return decodeMetafile(looksLikeEmf(data) ? 'E' : 'W', data, false);
 }
 
 } // namespace platform::pictures
