@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <mutex>
 #include <semaphore>
 #include <thread>
@@ -199,11 +200,13 @@ const QByteArray &largeResult()
     return bytes;
 }
 
-// The input names a behaviour: 0 gives its result, 1 a large result, 2 fails with a reason,
-// 3 crashes, 4 aborts, 5 loops, 6 blocks, 7 allocates without end, 8 gives too much, 9 throws,
-// 10 exits without an answer, 11 works for 1.5 s of processor time and gives its result.
+// The input names a behaviour, then a blank and any padding: 0 gives its result, 1 a large
+// result, 2 fails with a reason, 3 crashes, 4 aborts, 5 loops, 6 blocks, 7 allocates without end,
+// 8 gives too much, 9 throws, 10 exits without an answer, 11 works for 1.5 s of processor time and
+// gives its result, 12 gives its result once the program has opened and closed the named pipe
+// whose path follows the blank.
 const ChildJob behaviourJob("test behaviour", [](const QByteArray &input) -> QByteArray {
-    switch (input.toInt()) {
+    switch (input.left(input.indexOf(' ')).toInt()) {
     case 0: return "<svg/>";
     case 1: return largeResult();
     case 2: throw PictureError("no such drawing");
@@ -227,6 +230,13 @@ const ChildJob behaviourJob("test behaviour", [](const QByteArray &input) -> QBy
             return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
         };
         for (const qint64 start = used(); used() - start < 1500;) {
+        }
+        return "<svg/>";
+    }
+    case 12: {
+        const int fd = ::open(input.mid(input.indexOf(' ') + 1).constData(), O_RDONLY | O_CLOEXEC);
+        char byte;
+        while (fd >= 0 && ::read(fd, &byte, 1) > 0) {
         }
         return "<svg/>";
     }
@@ -262,10 +272,10 @@ const ChildJob pidJob("test pid", [](const QByteArray &) -> QByteArray {
     return QByteArray::number(::getpid());
 }, ChildJob::Start::InAdvance);
 
-// The children of this process, from /proc.
-QList<qint64> childProcesses()
+// The children of this process and their states ('Z': ended, not yet waited for), from /proc.
+QMap<qint64, char> childStates()
 {
-    QList<qint64> found;
+    QMap<qint64, char> found;
     const QString self = QString::number(::getpid());
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
@@ -273,9 +283,20 @@ QList<qint64> childProcesses()
             continue;
         const QByteArray text = stat.readAll();
         const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[1] == self.toLatin1() && fields[0] != "Z")
-            found.append(entry.toLongLong());
+        if (fields.size() > 1 && fields[1] == self.toLatin1())
+            found.insert(entry.toLongLong(), fields[0].front());
     }
+    return found;
+}
+
+// The children of this process that have not ended.
+QList<qint64> childProcesses()
+{
+    QList<qint64> found;
+    const QMap<qint64, char> states = childStates();
+    for (auto it = states.begin(); it != states.end(); ++it)
+        if (it.value() != 'Z')
+            found.append(it.key());
     return found;
 }
 
@@ -521,14 +542,15 @@ private slots:
     }
 
     // The converter reads what a record's type, counts and offsets announce: a record holding less
-    // is refused before it gets there, and the same record whole is drawn. The layouts that real
-    // writers produce are among them, down to their quirks (a description right after the original
-    // 88-byte header; bitmaps without a colour table or with a short one).
+    // is refused before it gets there (by the child, which gives its reason), and the same record
+    // whole is drawn. The layouts that real writers produce are among them, down to their quirks (a
+    // description right after the original 88-byte header; bitmaps without a colour table or with
+    // a short one). The checks cost what the records hold, whatever sizes they declare.
     void emfRecordsHoldTheirContents_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("whole");
-        QTest::addColumn<QColor>("centre"); // of a whole record's picture; invalid: not looked at
+        QTest::addColumn<QString>("refusal"); // null: the picture loads
+        QTest::addColumn<QColor>("centre"); // of a picture; invalid: not looked at
         const auto emf = [](int type, const QByteArray &parameters) {
             EmfWriter e;
             e.rawRecord(type, parameters);
@@ -626,6 +648,15 @@ private slots:
         QByteArray paletteColoursCut = paletteColours;
         set32(paletteColoursCut, 32, 3); // three entries counted, two stored
 
+        // A bitmap of one pixel at 4 bits naming colour 5, blue; announced, or only present at the
+        // end of a record that announces no bitmap (the converter reads a header there all the
+        // same, and the colour beyond the record).
+        QByteArray sixteen;
+        for (int i = 0; i < 16; ++i)
+            put32(sixteen, i == 5 ? 0x0000FF : 0x00FF00);
+        const QByteArray onePixel = bitmapHeader(1, 1, 4, 0, 4, 0) + sixteen + words({0x50});
+        const QByteArray unannounced = words({0, 0, 79, 59, 0, 0, 0, 0, 10, 10, 80, 0, 0, 0, 0, 0x00CC0020, 80, 60}) + bitmapHeader(1, 1, 4, 0, 4, 0);
+
         const QColor any, blue(0, 0, 255), red(255, 0, 0);
         const struct {
             const char *tag;
@@ -648,23 +679,32 @@ private slots:
             {"stretched bitmap, PNG inside", bitBlt(81, pngInside, 0, 0), bitBlt(81, pngInside, 0, 0, 20), red},
             {"stretched bitmap, palette indices of 16 bits", bitBlt(81, paletteColours, 4, 1), bitBlt(81, paletteColoursCut, 4, 1), any},
             {"brush without colour table", monoBrush(32), monoBrush(16), any},
+            {"stretched bitmap, header not announced", bitBlt(81, onePixel, 64, 0), emf(81, unannounced), blue},
         };
         for (const auto &row : rows) {
-            QTest::addRow("%s whole", row.tag) << row.whole << true << row.centre;
-            QTest::addRow("%s cut", row.tag) << row.cut << false << any;
+            QTest::addRow("%s whole", row.tag) << row.whole << QString() << row.centre;
+            QTest::addRow("%s cut", row.tag) << row.cut << "EMF: damaged EMF record (shorter than its contents)" << any;
         }
+        // Bitmaps of no width: no pixel to read, whatever height they declare (the converter then
+        // gives up on the height itself). A check row by row would take minutes.
+        EmfWriter tall;
+        for (int i = 0; i < 200; ++i)
+            tall.rawRecord(81, words({0, 0, 79, 59, 0, 0, 0, 0, 0, 0, 80, 44, 0, 0, 0, 0x00CC0020, 80, 60})
+                               + bitmapHeader(0, 0x7FFFFFFF, 8, 0, 0, 0) + words({0x0000FF}));
+        QTest::newRow("stretched bitmaps of no width and 2^31 - 1 rows")
+            << tall.build(QRect(0, 0, 80, 60), QRect(0, 0, 2116, 1587)) << "EMF: damaged EMF data" << any;
     }
     void emfRecordsHoldTheirContents()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, whole);
+        QFETCH(QString, refusal);
         QFETCH(QColor, centre);
         QString error;
         const QImage image = tryLoad(write(QStringLiteral("records/%1.emf").arg(QTest::currentDataTag()), bytes), &error);
-        if (whole)
+        if (refusal.isNull())
             QVERIFY2(!image.isNull(), qPrintable(error));
         else
-            QVERIFY2(error.contains(QLatin1String("shorter than its contents")), qPrintable(error));
+            QVERIFY2(image.isNull() && error == refusal, qPrintable(error));
         if (centre.isValid())
             QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), centre);
     }
@@ -833,37 +873,73 @@ private slots:
         QCOMPARE(metafileRenderSize(width, height), size);
     }
 
-    // The conversion child: whatever it does, the program gets bytes or a PictureError.
+    // The conversion child: whatever it does, the program gets bytes or a PictureError. Its
+    // processor time follows the size of its input; and an answer that has come is kept, however
+    // long the program's own handlers take meanwhile.
     void childResults_data()
     {
         QTest::addColumn<int>("behaviour");
+        QTest::addColumn<int>("inputMiB"); // padding of the input, each MiB giving 1 s more
         QTest::addColumn<QString>("reason"); // null: success expected
-        QTest::newRow("gives its result") << 0 << QString();
-        QTest::newRow("gives a large result") << 1 << QString();
-        QTest::newRow("fails with a reason") << 2 << "no such drawing";
-        QTest::newRow("crashes") << 3 << "crashed (signal 11)";
-        QTest::newRow("aborts") << 4 << "crashed (signal 6)";
-        QTest::newRow("loops") << 5 << "stopped (signal 27)";
-        QTest::newRow("blocks") << 6 << "took too long";
-        QTest::newRow("allocates without end") << 7 << "";
-        QTest::newRow("gives too much") << 8 << "too large";
-        QTest::newRow("throws") << 9 << "thrown in the child";
-        QTest::newRow("ends without an answer") << 10 << "failed (exit code 0)";
-        QTest::newRow("works longer than a stop may last") << 11 << QString();
+        QTest::newRow("gives its result") << 0 << 0 << QString();
+        QTest::newRow("gives a large result") << 1 << 0 << QString();
+        QTest::newRow("fails with a reason") << 2 << 0 << "no such drawing";
+        QTest::newRow("crashes") << 3 << 0 << "crashed (signal 11)";
+        QTest::newRow("aborts") << 4 << 0 << "crashed (signal 6)";
+        QTest::newRow("loops") << 5 << 0 << "stopped (signal 27)";
+        QTest::newRow("blocks") << 6 << 0 << "took too long";
+        QTest::newRow("allocates without end") << 7 << 0 << "";
+        QTest::newRow("gives too much") << 8 << 0 << "too large";
+        QTest::newRow("throws") << 9 << 0 << "thrown in the child";
+        QTest::newRow("ends without an answer") << 10 << 0 << "failed (exit code 0)";
+        QTest::newRow("works longer than its input allows") << 11 << 0 << "stopped (signal 27)";
+        QTest::newRow("works longer than a stop may last, as its input allows") << 11 << 1 << QString();
+        QTest::newRow("a slow handler runs while the child ends") << 12 << 0 << QString();
     }
     void childResults()
     {
         QFETCH(int, behaviour);
+        QFETCH(int, inputMiB);
         QFETCH(QString, reason);
         ChildLimits limits;
-        limits.cpuSeconds = 1;
+        limits.cpuMilliseconds = 1000;
+        limits.cpuMillisecondsPerMiB = 1000;
         limits.extraMemoryBytes = qint64(256) << 20;
         limits.outputBytes = qint64(4) << 20;
         limits.stallMilliseconds = 1000; // the blocked child waits that long; the working one works longer
-        if (behaviour == 11)
-            limits.cpuSeconds = 4;
+        QByteArray input = QByteArray::number(behaviour) + ' ' + QByteArray(qsizetype(inputMiB) << 20, '.');
+        // The child that waits for the named pipe is let go by a handler of the program's that
+        // then runs for longer than a child may stall: the child ends meanwhile.
+        const QByteArray pipe = QFile::encodeName(dir.filePath(QStringLiteral("release")));
+        const QMap<qint64, char> others = childStates();
+        QTimer slow; // ends with this test, should the conversion handle no event
+        slow.setSingleShot(true);
+        connect(&slow, &QTimer::timeout, this, [&] {
+            QElapsedTimer waited;
+            waited.start();
+            int fd = -1;
+            while ((fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 && waited.elapsed() < 60000)
+                QThread::msleep(2); // until the child opens it
+            ::close(fd);
+            const auto childEnded = [&] {
+                const QMap<qint64, char> now = childStates();
+                for (auto it = now.begin(); it != now.end(); ++it)
+                    if (!others.contains(it.key()) && it.value() == 'Z')
+                        return true;
+                return false;
+            };
+            while (!childEnded() && waited.elapsed() < 60000)
+                QThread::msleep(2);
+            QThread::msleep(limits.stallMilliseconds + 500);
+        });
+        if (behaviour == 12) {
+            ::unlink(pipe.constData());
+            QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+            input = "12 " + pipe;
+            slow.start(0);
+        }
         try {
-            const QByteArray output = runInChild(behaviourJob, QByteArray::number(behaviour), "test", limits);
+            const QByteArray output = runInChild(behaviourJob, input, "test", limits);
             QVERIFY2(reason.isNull(), "the child's failure was not noticed");
             QCOMPARE(output, behaviour == 1 ? largeResult() : QByteArray("<svg/>"));
         } catch (const PictureError &e) {

@@ -87,9 +87,9 @@ double processorSecondsUsed()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Reads the job's limits, "<processor seconds> <extra memory bytes>\n"; false when the program
-// closed the channel instead (it ended, or no longer needs this child).
-bool waitForJob(int fd, qint64 *cpuSeconds, qint64 *extraMemoryBytes)
+// Reads the job's limits, "<processor milliseconds> <extra memory bytes>\n"; false when the
+// program closed the channel instead (it ended, or no longer needs this child).
+bool waitForJob(int fd, qint64 *cpuMilliseconds, qint64 *extraMemoryBytes)
 {
     char text[64] = {};
     size_t used = 0;
@@ -102,9 +102,9 @@ bool waitForJob(int fd, qint64 *cpuSeconds, qint64 *extraMemoryBytes)
         used += size_t(n);
     }
     char *rest = nullptr;
-    *cpuSeconds = std::strtoll(text, &rest, 10);
+    *cpuMilliseconds = std::strtoll(text, &rest, 10);
     *extraMemoryBytes = std::strtoll(rest, &rest, 10);
-    return *rest == '\n' && *cpuSeconds > 0 && *extraMemoryBytes > 0;
+    return *rest == '\n' && *cpuMilliseconds > 0 && *extraMemoryBytes > 0;
 }
 
 // The child, before the program's main: its input is standard input (a memory file, filled when
@@ -142,9 +142,9 @@ bool waitForJob(int fd, qint64 *cpuSeconds, qint64 *extraMemoryBytes)
     if (startedInAdvance)
         QFontDatabase::families();
 
-    qint64 cpuSeconds = 0;
+    qint64 cpuMilliseconds = 0;
     qint64 extraMemoryBytes = 0;
-    if (!waitForJob(command, &cpuSeconds, &extraMemoryBytes))
+    if (!waitForJob(command, &cpuMilliseconds, &extraMemoryBytes))
         ::_exit(0);
     ::close(command);
     struct stat info{};
@@ -162,9 +162,10 @@ bool waitForJob(int fd, qint64 *cpuSeconds, qint64 *extraMemoryBytes)
     // converter's doing. The interval timer stops the job at its processor time (SIGPROF); the
     // limit, in whole seconds, stays behind it in case a library takes that signal for itself.
     itimerval timer{};
-    timer.it_value.tv_sec = time_t(cpuSeconds);
+    timer.it_value.tv_sec = time_t(cpuMilliseconds / 1000);
+    timer.it_value.tv_usec = suseconds_t(cpuMilliseconds % 1000 * 1000);
     ::setitimer(ITIMER_PROF, &timer, nullptr);
-    const rlim_t seconds = rlim_t(std::ceil(processorSecondsUsed())) + rlim_t(cpuSeconds) + 1;
+    const rlim_t seconds = rlim_t(std::ceil(processorSecondsUsed())) + rlim_t((cpuMilliseconds + 999) / 1000) + 1;
     const rlimit cpu{seconds, seconds + 1};
     ::setrlimit(RLIMIT_CPU, &cpu);
     if (const rlim_t used = currentAddressSpace(); used > 0) {
@@ -297,6 +298,9 @@ std::unique_ptr<Child> startChild(const ChildJob &job, const char *what)
     if (!child->command.raise() || !childCommand.raise() || !child->output.raise() || !childOutput.raise())
         systemFailure(what, "cannot create a pipe", errno);
     ::fcntl(child->output.fd, F_SETPIPE_SZ, 1 << 20); // fewer reads for a large picture; a hint only
+    // Read until nothing is left, whatever came while the program was busy elsewhere; the child's
+    // end stays blocking.
+    ::fcntl(child->output.fd, F_SETFL, ::fcntl(child->output.fd, F_GETFL) | O_NONBLOCK);
 
     std::vector<char *> envp;
     for (QByteArray &entry : environment)
@@ -515,8 +519,11 @@ struct Outcome {
 
 // Reads the child's answer as it comes, until a whole result is in or the child has ended, or
 // until it stops working or runs too long. Repaints, timers and the window manager's pings go on
-// meanwhile; clicks and keys wait for the result.
-Outcome awaitAnswer(Child &child, const ChildLimits &limits)
+// meanwhile; clicks and keys wait for the result. Whatever the program's own handlers do meanwhile,
+// and however long they take, the output is read before the child is judged: an answer that has
+// come is kept, a child that waits for its output to be read is not idle, and a child that has
+// ended is judged by the wall limit alone.
+Outcome awaitAnswer(Child &child, const ChildLimits &limits, qint64 wallMilliseconds)
 {
     const bool handleEvents = QCoreApplication::instance()
         && QThread::currentThread() == QCoreApplication::instance()->thread();
@@ -529,6 +536,38 @@ Outcome awaitAnswer(Child &child, const ChildLimits &limits)
     qint64 lastCheck = 0; // when its activity was last looked at
     Activity before = activityOf(child.pid);
     for (;;) {
+        pollfd polled[2] = {{outputOpen ? child.output.fd : -1, POLLIN, 0},
+                            {outcome.ended ? -1 : child.exited.fd, POLLIN, 0}};
+        // Without a pidfd the end of a child that closed its output is seen at the next tick.
+        const int timeout = !outputOpen && child.exited.fd < 0 ? 1 : TickMilliseconds;
+        const int ready = ::poll(polled, 2, timeout);
+        const int pollError = errno;
+        if (ready < 0 && pollError != EINTR) {
+            outcome.problem = QStringLiteral("cannot read the converter's output");
+            return outcome;
+        }
+        if (handleEvents)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+        bool sent = false;
+        while (outputOpen) {
+            size_t room = 0;
+            char *into = answer.room(&room);
+            const ssize_t n = ::read(child.output.fd, into, room);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && errno == EAGAIN)
+                break;
+            if (n <= 0) { // end of output (or a broken pipe, which the exit status explains)
+                outputOpen = false;
+                break;
+            }
+            sent = true;
+            outcome.problem = answer.took(size_t(n), limits);
+            if (!outcome.problem.isEmpty() || answer.delivered())
+                return outcome;
+        }
+
         if (!outcome.ended) {
             const pid_t waited = ::waitpid(child.pid, &outcome.status, WNOHANG);
             if (waited == child.pid || (waited < 0 && errno != EINTR)) {
@@ -539,46 +578,19 @@ Outcome awaitAnswer(Child &child, const ChildLimits &limits)
         if (outcome.ended && !outputOpen)
             return outcome;
         const qint64 now = clock.elapsed();
-        if (now - lastCheck >= TickMilliseconds) {
+        if (sent)
+            lastWork = now;
+        if (!outcome.ended && now - lastCheck >= TickMilliseconds) {
             lastCheck = now;
             const Activity activity = activityOf(child.pid);
-            if (!outcome.ended && (!activity.known || activity.runnable || activity.cpuTicks != before.cpuTicks))
+            if (!activity.known || activity.runnable || activity.cpuTicks != before.cpuTicks)
                 lastWork = now;
             before = activity;
         }
-        if (now >= limits.wallMilliseconds || now - lastWork >= limits.stallMilliseconds) {
+        if (now >= wallMilliseconds || (!outcome.ended && now - lastWork >= limits.stallMilliseconds)) {
             outcome.problem = QStringLiteral("the converter took too long");
             return outcome;
         }
-        pollfd polled[2] = {{outputOpen ? child.output.fd : -1, POLLIN, 0},
-                            {outcome.ended ? -1 : child.exited.fd, POLLIN, 0}};
-        // Without a pidfd the end of a child that closed its output is seen at the next tick.
-        const int timeout = !outputOpen && child.exited.fd < 0 ? 1 : TickMilliseconds;
-        const int ready = ::poll(polled, 2, timeout);
-        const int pollError = errno;
-        if (handleEvents)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (ready < 0 && pollError != EINTR) {
-            outcome.problem = QStringLiteral("cannot read the converter's output");
-            return outcome;
-        }
-        if (ready <= 0 || !(polled[0].revents & (POLLIN | POLLHUP | POLLERR)))
-            continue;
-        size_t room = 0;
-        char *into = answer.room(&room);
-        const ssize_t n = ::read(child.output.fd, into, room);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) { // end of output (or a broken pipe, which the exit status explains)
-            outputOpen = false;
-            continue;
-        }
-        lastWork = clock.elapsed();
-        outcome.problem = answer.took(size_t(n), limits);
-        if (!outcome.problem.isEmpty())
-            return outcome;
-        if (answer.delivered())
-            return outcome;
     }
 }
 
@@ -626,8 +638,10 @@ QByteArray runInChild(const ChildJob &job, const QByteArray &input, const char *
     reapEnded();
     const bool inAdvance = job.startedInAdvance() && !runningAsChild;
     std::unique_ptr<Child> child = inAdvance ? takeSpare(job) : nullptr;
-    const QByteArray command = QByteArray::number(limits.cpuSeconds) + ' '
-        + QByteArray::number(limits.extraMemoryBytes) + '\n';
+    // The processor time follows the input's size, and the wall's backstop grows with it.
+    const qint64 cpuMilliseconds = limits.cpuMilliseconds + qint64(limits.cpuMillisecondsPerMiB) * input.size() / (1 << 20);
+    const qint64 wallMilliseconds = limits.wallMilliseconds * cpuMilliseconds / std::max(limits.cpuMilliseconds, 1);
+    const QByteArray command = QByteArray::number(cpuMilliseconds) + ' ' + QByteArray::number(limits.extraMemoryBytes) + '\n';
     // The input goes into the child's memory file, then the limits say that the job can start. A
     // child started in advance may have ended meanwhile (killed from outside): a new one does it.
     for (int attempt = 0;; ++attempt) {
@@ -649,7 +663,7 @@ QByteArray runInChild(const ChildJob &job, const QByteArray &input, const char *
     if (inAdvance)
         startSpare(job, what);
 
-    const Outcome outcome = awaitAnswer(*child, limits);
+    const Outcome outcome = awaitAnswer(*child, limits, wallMilliseconds);
     child->output.reset();
     if (!outcome.problem.isEmpty()) {
         if (!outcome.ended)

@@ -6,15 +6,20 @@ namespace platform::pictures {
 
 // What a conversion child may use before it is stopped. None of these is a race against the
 // machine's speed for a picture that a real program wrote: the processor limit counts the child's
-// own processor time, however busy the machine, and a child is stopped for time alone only when it
-// has stopped working (it waits for something that never comes) or when it has run far longer
-// than any busy machine needs.
-// Measured: heavy pictures of teachers (a photograph inside, clip art of 4000 shapes, a drawing of
-// 10000 polylines, a curve of 20000 points) take 0.1 to 0.6 s of processor time, drawing included.
+// own processor time, however busy the machine, and follows the size of the input, since a larger
+// file holds more work; a child is stopped for time alone only when it has stopped working (it
+// waits for something that never comes) or when it has run far longer than any busy machine needs.
+// Measured: drawings of teachers (clip art of 4000 shapes, 10000 polylines, a curve of 20000
+// points) take 0.1 to 0.6 s of processor time, drawing included; a photograph inside a metafile
+// 0.12 to 0.33 s per MiB of the file (the converters re-encode its pixels), 7 to 10 s for 12
+// megapixels.
 struct ChildLimits {
-    int cpuSeconds = 4; // processor time of the job, counted from its start
-    int stallMilliseconds = 3000; // a child that uses no processor time for this long is stopped
-    int wallMilliseconds = 60000; // the backstop for a child that is neither working nor waiting
+    int cpuMilliseconds = 4000; // processor time of the job, counted from its start...
+    int cpuMillisecondsPerMiB = 0; // ...and this much more for each MiB of its input
+    int stallMilliseconds = 3000; // a live child that uses no processor time for this long is stopped
+    // The backstop for a child that is neither working nor waiting, for the fixed processor time;
+    // it grows in proportion when the input gives the job more.
+    int wallMilliseconds = 60000;
     qint64 extraMemoryBytes = qint64(1) << 30; // address space on top of what the started child has
     qint64 outputBytes = qint64(32) << 20;
 };

@@ -291,12 +291,18 @@ struct EmfLayout {
     double width = 0, height = 0; // natural size in pixels, 0 when the header gives none
 };
 
-// What the converter reads of a bitmap's colour table.
-enum class ColourReads {
-    None,                  // it does not draw the record's bitmap
-    Indexed,               // an entry for each colour index that the pixels hold
-    IndexedUnlessMonochrome // the same, but a brush of two colours takes them from the drawing
+// What the converter reads of a record's bitmap.
+enum class BitmapReads {
+    None,           // nothing: it does not draw the record's bitmap
+    UnlessNoPixels, // nothing when the record has no pixels, else as Always (bit-block transfer)
+    // The header at its offset, announced or not, then a colour for each index that the pixels hold
+    Always,
+    AlwaysButMonochromeColours // the same, but a brush of two colours takes them from the drawing
 };
+
+// Largest width or height of a bitmap that the converter draws: it gives up on a larger one
+// before it reads the pixels (a negative width is a huge one to it).
+constexpr quint64 ConverterBitmapSide = 4096;
 
 // One EMF record as the converter will read it: `at` is where it starts, `size` its length.
 struct EmfRecord {
@@ -312,17 +318,25 @@ struct EmfRecord {
     // A device-independent bitmap given by its header's and its pixels' offsets and lengths (at
     // `headerField`) and by how its colour table is stored (at `usageField`; 0 when the record
     // has none, as the extended pen): the header whole with the colour table that it announces,
-    // and the rows that it announces when they are not compressed.
-    bool holdsBitmap(quint64 headerField, quint64 usageField, ColourReads reads) const
+    // and the rows that it announces when they are not compressed. Costs no more than the bytes
+    // of the record, whatever sizes the header declares.
+    bool holdsBitmap(quint64 headerField, quint64 usageField, BitmapReads reads) const
     {
         const quint64 offBmi = u(headerField), cbBmi = u(headerField + 4);
         const quint64 offBits = u(headerField + 8), cbBits = u(headerField + 12);
         if (!holds(headerField + 16) || !holdsPart(offBmi, cbBmi) || !holdsPart(offBits, cbBits))
             return false;
-        if (cbBmi == 0)
-            return cbBits == 0;
-        if (cbBmi < 40)
+        const bool drawn = reads == BitmapReads::Always || reads == BitmapReads::AlwaysButMonochromeColours
+            || (reads == BitmapReads::UnlessNoPixels && cbBits != 0);
+        if (cbBmi == 0) {
+            if (!drawn)
+                return cbBits == 0;
+            // The converter reads a header there all the same.
+            if (!holds(offBmi + 40))
+                return false;
+        } else if (cbBmi < 40) {
             return false;
+        }
         const qint32 width = qint32(u(offBmi + 4)), height = qint32(u(offBmi + 8));
         const quint64 bitCount = w(offBmi + 14), compression = u(offBmi + 16), used = u(offBmi + 32);
         const quint64 usage = usageField != 0 ? u(usageField) : 0;
@@ -333,7 +347,7 @@ struct EmfRecord {
         // such a table is checked below instead.
         const bool embedded = bitCount == 0 || compression == 4 || compression == 5;
         const quint64 entrySize = embedded || usage == 2 ? 0 : usage == 1 ? 2 : 4;
-        if (used > 65536 || 40 + entrySize * used + (compression == 3 ? 12 : 0) > cbBmi)
+        if (cbBmi != 0 && (used > 65536 || 40 + entrySize * used + (compression == 3 ? 12 : 0) > cbBmi))
             return false;
         if (compression != 0 && compression != 3)
             return true; // run-length and embedded pictures: the processor limit bounds them
@@ -341,9 +355,12 @@ struct EmfRecord {
         const quint64 stride = (columns * bitCount + 31) / 32 * 4;
         if (stride != 0 && rows > cbBits / stride)
             return false;
-        if (reads == ColourReads::None || compression != 0 || (bitCount != 1 && bitCount != 4 && bitCount != 8)
-            || (reads == ColourReads::IndexedUnlessMonochrome && bitCount == 1))
+        if (!drawn || compression != 0 || (bitCount != 1 && bitCount != 4 && bitCount != 8)
+            || (reads == BitmapReads::AlwaysButMonochromeColours && bitCount == 1))
             return true;
+        // From here the rows lie in the pixel bytes, so the scan costs what they hold.
+        if (width <= 0 || quint64(width) > ConverterBitmapSide || rows == 0 || rows > ConverterBitmapSide)
+            return true; // no pixel to read, or the converter gives up first
         return coloursReadInside(offBmi, offBits, columns, rows, stride, int(bitCount));
     }
     // libemf2svg reads a 4-byte colour at 40 bytes past the header's start plus 4 for each index
@@ -425,20 +442,21 @@ bool emfRecordComplete(const EmfRecord &r, quint32 type)
         return r.holds(fixed + length) && (length == 0 || (length >= 32 && 32 + 16 * r.u(fixed + 8) <= length));
     }
     // Bitmaps: the converter draws those of bit-block transfers (76, 77, 114), of stretched
-    // device-independent bitmaps (81) and of pattern brushes (93, 94); the others it skips.
-    case 76: return r.holds(100) && r.holdsBitmap(84, 80, ColourReads::Indexed);
-    case 77: case 114: return r.holds(108) && r.holdsBitmap(84, 80, ColourReads::Indexed);
-    case 116: return r.holds(108) && r.holdsBitmap(84, 80, ColourReads::None); // transparent
+    // device-independent bitmaps (81) and of pattern brushes (93, 94), reading a header where the
+    // record says it is even when it announces none (a plain transfer without pixels aside); the
+    // others it skips.
+    case 76: return r.holds(100) && r.holdsBitmap(84, 80, BitmapReads::UnlessNoPixels);
+    case 77: case 114: return r.holds(108) && r.holdsBitmap(84, 80, BitmapReads::Always);
+    case 116: return r.holds(108) && r.holdsBitmap(84, 80, BitmapReads::None); // transparent
     case 78: // with a mask
-        return r.holds(128) && r.holdsBitmap(84, 80, ColourReads::None) && r.holdsBitmap(112, 108, ColourReads::None);
-    case 79: return r.holds(140) && r.holdsBitmap(96, 92, ColourReads::None) && r.holdsBitmap(124, 120, ColourReads::None);
-    case 80: return r.holds(76) && r.holdsBitmap(48, 64, ColourReads::None);
-    case 81: return r.holds(80) && r.holdsBitmap(48, 64, ColourReads::Indexed);
+        return r.holds(128) && r.holdsBitmap(84, 80, BitmapReads::None) && r.holdsBitmap(112, 108, BitmapReads::None);
+    case 79: return r.holds(140) && r.holdsBitmap(96, 92, BitmapReads::None) && r.holdsBitmap(124, 120, BitmapReads::None);
+    case 80: return r.holds(76) && r.holdsBitmap(48, 64, BitmapReads::None);
+    case 81: return r.holds(80) && r.holdsBitmap(48, 64, BitmapReads::Always);
     case 93: case 94: // pattern brushes; the converter also compares and copies as many bytes
                       // from the header's start as the pixels have
-        return r.holds(32) && r.holdsBitmap(16, 12, ColourReads::IndexedUnlessMonochrome)
-            && (r.u(20) == 0 || r.holds(r.u(16) + r.u(28)));
-    case 95: return r.holds(52 + 4 * r.u(48)) && r.holdsBitmap(12, 0, ColourReads::None); // extended pen
+        return r.holds(32) && r.holdsBitmap(16, 12, BitmapReads::AlwaysButMonochromeColours) && r.holds(r.u(16) + r.u(28));
+    case 95: return r.holds(52 + 4 * r.u(48)) && r.holdsBitmap(12, 0, BitmapReads::None); // extended pen
     case 82: return r.holds(104); // font: at least the plain logical font
     case 83: case 84: { // text
         const quint64 chars = r.u(44), charSize = type == 84 ? 2 : 1;
@@ -588,15 +606,18 @@ QImage imageFromPixels(QByteArray bytes, const char *what)
                   QImage::Format_ARGB32_Premultiplied, [](void *p) { delete static_cast<QByteArray *>(p); }, kept);
 }
 
+// The processor time follows the file's size: a photograph inside costs the converters up to
+// 0.33 s per MiB (they re-encode its pixels), so a machine three times slower still has room.
 ChildLimits metafileLimits()
 {
     ChildLimits limits;
+    limits.cpuMillisecondsPerMiB = 1000;
     limits.outputBytes = PixelHeader + qint64(MaxMetafileSide) * MaxMetafileSide * 4;
     return limits;
 }
 
-// The input of a conversion: a letter for the kind ('W' or 'E'), then the metafile's records up
-// to its end record, which the program has inspected already.
+// The input of a conversion: a letter for the kind ('W' or 'E'), then the metafile as it was read.
+// Its records are checked here, in the child, under its limits.
 QByteArray convert(const QByteArray &input)
 {
     const QByteArray data = QByteArray::fromRawData(input.constData() + 1, std::max<qsizetype>(input.size() - 1, 0));
@@ -615,12 +636,15 @@ QByteArray convert(const QByteArray &input)
 // file: the child runs it as it is made, and ends there.
 const ChildJob metafileJob("metafile", convert, ChildJob::Start::InAdvance);
 
-// Inspects the metafile here, then converts its records in a child or in this process.
+// Converts the metafile in a child or in this process. Only its first bytes are looked at here:
+// the record checks read the whole file, and a check that costs more than it should then costs
+// the child's limits, never the program's window.
 QImage decodeMetafile(char kind, const QByteArray &data, bool inChild)
 {
     const char *what = kind == 'W' ? "WMF" : "EMF";
-    const qsizetype length = kind == 'W' ? inspectWmf(data).length : inspectEmf(data).length;
-    const QByteArray input = kind + data.left(length);
+    if (!(kind == 'W' ? looksLikeWmf(data) : looksLikeEmf(data)))
+        fail(kind == 'W' ? "not a WMF file" : "not an EMF file");
+    const QByteArray input = kind + data;
     return imageFromPixels(inChild ? runInChild(metafileJob, input, what, metafileLimits())
                                    : runInThisProcess(metafileJob, input),
                            what);

@@ -1,8 +1,8 @@
 // Times the metafile conversion called in this process against the same conversion through a
-// conversion child, in turn, over metafiles made by code (clip art with text, photographs inside,
-// long polylines, a drawing of 3000 x 4000) or over the .wmf and .emf files of a folder. Prints
-// each file's median time both ways, the median and the largest of those over the files, their
-// ratios, and the peak memory of this process.
+// conversion child, in turn, over metafiles made by code (clip art with text, photographs inside up
+// to 12 megapixels, long polylines, a drawing of 3000 x 4000) or over the .wmf and .emf files of a
+// folder. Prints each file's median time both ways, the median and the largest of those over the
+// files, their ratios, and the peak memory of this process.
 //   metabench [-n runs] [-m both|here|child] [folder]
 //   metabench -w folder
 // With -m here or -m child only that way is timed, so that the peak memory is that way's own; -w
@@ -64,6 +64,8 @@ std::vector<Sample> madeByCode()
         {QStringLiteral("clip art with 300 captions, 800 x 600 (wmf)"), clipArtWmf(), {}, {}, {}},
         {QStringLiteral("photograph 1024 x 768 (wmf)"), photoWmf(), {}, {}, {}},
         {QStringLiteral("photograph 1024 x 768 (emf)"), photoEmf(), {}, {}, {}},
+        {QStringLiteral("photograph 2268 x 1512 (emf)"), photoEmf(2268, 1512), {}, {}, {}},
+        {QStringLiteral("photograph 4000 x 3000 (emf)"), photoEmf(4000, 3000), {}, {}, {}},
         {QStringLiteral("curve of 5000 points (emf)"), curveEmf(5000), {}, {}, {}},
         {QStringLiteral("curve of 20000 points (emf)"), curveEmf(20000), {}, {}, {}},
         {QStringLiteral("curve of 5000 points (wmf)"), curveWmf(5000), {}, {}, {}},

@@ -46,16 +46,42 @@ QByteArray photoDib(int width, int height)
     put16(b, 24);
     for (int v : {0, 0, 2835, 2835, 0, 0})
         put32(b, v);
+    // A landscape: a sky that lightens towards the horizon, a sun, rolling hills shaded by their
+    // slope, and the sensor's noise of a few levels on every pixel, as a camera gives it.
     const int stride = (width * 3 + 3) & ~3;
     QByteArray pixels(qsizetype(stride) * height, '\0');
+    QList<double> horizon(width), shade(width);
+    for (int x = 0; x < width; ++x) {
+        const double u = double(x) / width;
+        horizon[x] = 0.55 + 0.08 * std::sin(u * 7) + 0.03 * std::sin(u * 23 + 1);
+        shade[x] = 0.5 + 0.5 * std::cos(u * 7); // the hills' slope
+    }
     QRandomGenerator random(7);
-    for (int y = 0; y < height; ++y)
+    const auto level = [](double v) { return char(std::clamp(int(v), 0, 255)); };
+    for (int y = 0; y < height; ++y) {
+        const double v = 1.0 - double(y) / height; // rows are stored bottom-up
+        char *row = pixels.data() + qsizetype(y) * stride;
         for (int x = 0; x < width; ++x) {
-            char *p = pixels.data() + qsizetype(y) * stride + x * 3;
-            p[0] = char(x * 255 / width + random.bounded(16));
-            p[1] = char(y * 255 / height + random.bounded(16));
-            p[2] = char(x + y);
+            const double u = double(x) / width;
+            const quint32 noise = random.generate();
+            double r, g, bl;
+            if (v < horizon[x]) {
+                const double sun = std::hypot((u - 0.7) * width, (v - 0.25) * height) / (0.06 * height);
+                r = 110 + 120 * v + (sun < 1 ? 100 : 0);
+                g = 160 + 80 * v + (sun < 1 ? 70 : 0);
+                bl = 235 - 40 * v;
+            } else {
+                const double depth = (v - horizon[x]) / (1 - horizon[x] + 1e-9);
+                r = 60 + 50 * shade[x] + 30 * depth;
+                g = 110 + 70 * shade[x] - 40 * depth;
+                bl = 40 + 20 * depth;
+            }
+            char *p = row + x * 3;
+            p[0] = level(bl + int(noise & 7) - 3);
+            p[1] = level(g + int((noise >> 3) & 7) - 3);
+            p[2] = level(r + int((noise >> 6) & 7) - 3);
         }
+    }
     return b + pixels;
 }
 
@@ -147,26 +173,26 @@ QByteArray clipArtWmf()
     return w.placeable(0, 0, 8000, 6000, 960);
 }
 
-QByteArray photoWmf()
+QByteArray photoWmf(int width, int height)
 {
     WmfWriter w;
     QByteArray p;
     put32(p, 0x00CC0020); // SRCCOPY
-    for (int v : {0, 768, 1024, 0, 0, 768, 1024, 0, 0})
+    for (int v : {0, height, width, 0, 0, height, width, 0, 0})
         put16(p, v);
-    w.rawRecord(0x0F43, p + photoDib(1024, 768)); // STRETCHDIB
-    return w.placeable(0, 0, 1024, 768, 96);
+    w.rawRecord(0x0F43, p + photoDib(width, height)); // STRETCHDIB
+    return w.placeable(0, 0, width, height, 96);
 }
 
-QByteArray photoEmf()
+QByteArray photoEmf(int width, int height)
 {
-    const QByteArray dib = photoDib(1024, 768);
+    const QByteArray dib = photoDib(width, height);
     QByteArray p;
-    for (int v : {0, 0, 1023, 767, 0, 0, 0, 0, 1024, 768, 80, 40, 120, int(dib.size()) - 40, 0, 0x00CC0020, 1024, 768})
+    for (qint64 v : std::initializer_list<qint64>{0, 0, width - 1, height - 1, 0, 0, 0, 0, width, height, 80, 40, 120, dib.size() - 40, 0, 0x00CC0020, width, height})
         put32(p, v);
     EmfWriter e;
     e.rawRecord(81, p + dib); // STRETCHDIBITS
-    return e.build(QRect(0, 0, 1024, 768), QRect(0, 0, 27093, 20320));
+    return e.build(QRect(0, 0, width, height), QRect(0, 0, width * 2540 / 96, height * 2540 / 96));
 }
 
 QByteArray drawingEmf(int width, int height, int lines)

@@ -146,18 +146,19 @@ struct EmfWriter {
 
 // A BITMAPINFOHEADER.
 QByteArray bitmapHeader(int width, int height, int bitCount, int compression, int imageSize, int coloursUsed);
-// A BITMAPINFOHEADER and 24-bit rows of a noisy gradient, as a scanned photograph gives.
+// A BITMAPINFOHEADER and the 24-bit rows of a photograph: smooth areas with the noise of a camera.
 QByteArray photoDib(int width, int height);
 // The bytes followed by zeros up to a multiple of 4.
 QByteArray padded(QByteArray bytes);
 
 // Large pictures as teachers bring them: clip art of 4000 filled shapes and 300 captions,
-// 800 x 600 (WMF); a 1024 x 768 photograph inside a WMF and an EMF; a technical drawing of
+// 800 x 600 (WMF); a photograph (1024 x 768 unless told) inside a WMF and an EMF, pasted as office
+// programs store it (one stretched device-independent bitmap); a technical drawing of
 // `lines` polylines of 16 points (EMF); a spreadsheet's curve, one polyline of `points` points
 // across 1000 x 800 (EMF and WMF).
 QByteArray clipArtWmf();
-QByteArray photoWmf();
-QByteArray photoEmf();
+QByteArray photoWmf(int width = 1024, int height = 768);
+QByteArray photoEmf(int width = 1024, int height = 768);
 QByteArray drawingEmf(int width = 1000, int height = 800, int lines = 10000);
 QByteArray curveEmf(int points);
 QByteArray curveWmf(int points);
