@@ -994,8 +994,8 @@ private slots:
         QVERIFY(after.sa_handler == SIG_DFL);
     }
 
-    // A refusal reaches the user with its reason, whichever side decided it: the program and the
-    // child judge the same bytes.
+    // A refusal reaches the user with its reason, whether the record checks or the converter
+    // decided it.
     void refusalsGiveTheirReason_data()
     {
         QTest::addColumn<QString>("name");

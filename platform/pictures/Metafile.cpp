@@ -158,8 +158,7 @@ WmfLayout inspectWmf(const QByteArray &d)
         }
         at += qsizetype(words * 2);
     }
-    // Judged on the part up to the end record, the bytes that the converter gets, so that the
-    // program and the child decide alike.
+    // Judged on the part up to the end record, the bytes that the converter gets.
     if (maxRecordWords * 2 > quint64(layout.length))
         fail("damaged WMF header (largest record bigger than the file)");
 
