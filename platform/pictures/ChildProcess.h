@@ -11,8 +11,8 @@ namespace platform::pictures {
 // waits for something that never comes) or when it has run far longer than any busy machine needs.
 // Measured: drawings of teachers (clip art of 4000 shapes, 10000 polylines, a curve of 20000
 // points) take 0.1 to 0.6 s of processor time, drawing included; a photograph inside a metafile
-// 0.12 to 0.33 s per MiB of the file (the converters re-encode its pixels), 7 to 10 s for 12
-// megapixels.
+// 0.12 to 0.34 s per MiB of the file (the converters re-encode its pixels), 7 to 10 s for 12
+// megapixels, and up to 0.45 s per MiB while the machine is busy.
 struct ChildLimits {
     int cpuMilliseconds = 4000; // processor time of the job, counted from its start...
     int cpuMillisecondsPerMiB = 0; // ...and this much more for each MiB of its input

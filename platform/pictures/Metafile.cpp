@@ -606,11 +606,11 @@ QImage imageFromPixels(QByteArray bytes, const char *what)
 }
 
 // The processor time follows the file's size: a photograph inside costs the converters up to
-// 0.33 s per MiB (they re-encode its pixels), so a machine three times slower still has room.
+// 0.45 s per MiB (they re-encode its pixels), so a machine three times slower still has room.
 ChildLimits metafileLimits()
 {
     ChildLimits limits;
-    limits.cpuMillisecondsPerMiB = 1000;
+    limits.cpuMillisecondsPerMiB = 1500;
     limits.outputBytes = PixelHeader + qint64(MaxMetafileSide) * MaxMetafileSide * 4;
     return limits;
 }
